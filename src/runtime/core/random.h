@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace posy {
+
+/// A small generator whose numbers depend on the seed alone, on every platform.
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) : m_state(seed) {}
+    virtual ~Random() = default;
+
+    void Seed(std::uint64_t seed) { m_state = seed; }
+    /// From `low` up to but not including `high`; `low` when the range is empty.
+    virtual int Int(int low, int high);
+    float Float(float low, float high);
+
+private:
+    std::uint64_t Next();
+
+    std::uint64_t m_state;
+};
+
+/// Draws from the context's generator. The top is excluded.
+int RandomRange(int low, int high);
+float RandomRange(float low, float high);
+
+} // namespace posy

@@ -1,0 +1,55 @@
+#include "runtime/core/resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace posy {
+namespace {
+
+std::filesystem::path FileOf(std::string_view path) {
+    return Context::Env().assets / fmt::format("{}.json", path);
+}
+
+std::string ReadFile(std::string_view path) {
+    const std::ifstream file(FileOf(path));
+    if (!file)
+        throw AssetError(fmt::format("{}.json: no such file", path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+} // namespace
+
+std::filesystem::path InstalledAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "posy-lane";
+}
+
+bool Resources::Exists(std::string_view path) const {
+    return m_overrides.contains(path) || std::filesystem::exists(FileOf(path));
+}
+
+Json Resources::Load(std::string_view path) const {
+    try {
+        const auto overridden = m_overrides.find(path);
+        return Json::parse(overridden != m_overrides.end() ? overridden->second : ReadFile(path));
+    } catch (const Json::exception& error) {
+        throw AssetError(fmt::format("{}.json: {}", path, error.what()));
+    }
+}
+
+void Resources::ReadObject(std::string_view path, const Fields::Reader& read) const {
+    Fields::Read(Load(path), fmt::format("{}.json", path), read);
+}
+
+void Resources::ReadRows(std::string_view path, const Fields::Reader& read) const {
+    const Json rows = Load(path);
+    if (!rows.is_array())
+        throw AssetError(fmt::format("{}.json: expected a list of rows", path));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        Fields::Read(rows[i], fmt::format("{}.json, row {}", path, i + 1), read);
+}
+
+} // namespace posy

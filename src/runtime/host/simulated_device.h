@@ -1,0 +1,54 @@
+#pragma once
+
+#include "runtime/core/clock.h"
+#include "runtime/core/context.h"
+#include "runtime/core/random.h"
+#include "runtime/host/host.h"
+#include "runtime/host/preference_store.h"
+
+#include <optional>
+
+namespace posy {
+
+/// A phone for tests and tools: its clock moves only when frames run, and its save file is a temporary one.
+/// The clock, the file and the settings last from one run of the game to the next; nothing else does.
+class SimulatedDevice {
+public:
+    SimulatedDevice();
+    SimulatedDevice(const SimulatedDevice&) = delete;
+    SimulatedDevice& operator=(const SimulatedDevice&) = delete;
+    ~SimulatedDevice();
+
+    /// Makes a new, empty context. One that is running is killed first.
+    void Boot();
+    bool IsRunning() const { return m_context.has_value(); }
+    /// Ends the run with, and without, the quit notification.
+    void Quit();
+    void Kill();
+
+    void RunFrame();
+    void Wait(double seconds);
+    /// Goes to the background, lets time pass, and comes back.
+    void Pause(double seconds);
+
+    /// The running game's store, or else the file's. Changes to the file's are saved at the next boot.
+    PreferenceStore& Store();
+    void UseSaveFile(std::filesystem::path file);
+
+    ManualClock clock;
+    std::unique_ptr<Random> random = std::make_unique<Random>();
+    RecordingHost host;
+    std::filesystem::path assets;
+    std::string locale = "en";
+    bool holdWallClock = false;
+
+private:
+    void CloseStore();
+
+    std::filesystem::path m_tempFolder;
+    std::filesystem::path m_saveFile;
+    std::optional<PreferenceStore> m_store;
+    std::optional<Context> m_context;
+};
+
+} // namespace posy

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/scene/graphic.h"
+
+#include <string>
+
+namespace posy {
+
+/// Draws UTF-8 text with "<color=#rrggbb>...</color>" tags inside the object's rectangle. On an object without a
+/// size it is unbounded and aligned on the origin.
+///
+/// Layout: `{ "value": text or [en, zh], "fontSize": 36, "color", "outline": colour, "outlineWidth",
+/// "align": "left" | "center" | "right", "valign": "top" | "middle" | "bottom", "wrap": false, "minFontSize",
+/// "lineSpacing" }`. It is centred both ways by default, and shrinks to fit, down to three quarters of its size
+/// unless "minFontSize" says otherwise. The outline is 11% of the size wide by default.
+class Text : public Graphic {
+public:
+    void Configure(const Fields& settings) override;
+    void Draw(Painter& painter, const Affine& transform, Color tint) override;
+
+    void Set(std::string text);
+    void Set(int number) { Set(std::to_string(number)); }
+    const std::string& Get() const;
+    void SetFontSize(float size);
+    void SetOutline(Color color);
+
+    /// The size that the text takes, after wrapping and shrinking. Known at once, also on an inactive object.
+    Vec2 Measure() const;
+    /// Whether it leaves its rectangle even at its smallest.
+    bool Overflows() const;
+
+    /// The number of characters, tags not counted.
+    int CharacterCount() const;
+    /// Shows only the first characters, laid out as in the whole text. `Set` shows all again.
+    void Reveal(int characters);
+    /// The local point before a character, at the middle of its line, and the reverse.
+    Vec2 CaretPosition(int character) const;
+    int CharacterAt(Vec2 localPoint) const;
+};
+
+} // namespace posy

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "runtime/core/context.h"
+#include "runtime/core/fields.h"
+#include "runtime/core/strings.h"
+#include "runtime/scene/component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace posy {
+
+/// Builds objects from the layout files. docs/layouts.md describes their format.
+class Layouts : public Singleton<Layouts> {
+public:
+    using AddComponent = Component& (*)(Object&);
+
+    /// Lets layouts name these components by their class names.
+    template <class... T> void Register() { (RegisterAs<T>(TypeName<T>()), ...); }
+    template <class T> void RegisterAs(std::string_view name) {
+        m_components.emplace(name, [](Object& object) -> Component& { return object.Add<T>(); });
+    }
+
+    /// A new tree that is not yet part of the scene.
+    std::unique_ptr<Object> Build(std::string_view path);
+
+    /// Which text of a pair such as ["Watch", "观看"] the layouts built from now on take.
+    void SetLanguageIndex(std::size_t index) { m_languageIndex = index; }
+    /// Reads a setting that is a text or a pair of texts.
+    std::string Localized(const Fields& settings, std::string_view key) const;
+
+private:
+    NameMap<AddComponent> m_components;
+    NameMap<std::shared_ptr<const Json>> m_templates;
+    std::size_t m_languageIndex = 0;
+};
+
+/// Builds the template at a resource path as the last child of `parent`.
+inline Object& Instantiate(std::string_view path, Object& parent) {
+    return parent.Adopt(Layouts::Inst().Build(path));
+}
+
+} // namespace posy
