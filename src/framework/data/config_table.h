@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/core/fields.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace posy {
+
+/// The rows of a table in their order, with an index on the column `Id`. Pointers to rows last as long as the game.
+template <class Row, int Row::*Id> class ConfigTable {
+public:
+    void Assign(std::vector<Row> rows) {
+        m_rows = std::move(rows);
+        m_byId.clear();
+        for (const Row& row : m_rows)
+            m_byId.emplace(row.*Id, &row);
+    }
+
+    const std::vector<Row>& Rows() const { return m_rows; }
+
+    /// The first row with this id, or null.
+    const Row* Find(int id) const {
+        const auto found = m_byId.find(id);
+        return found == m_byId.end() ? nullptr : found->second;
+    }
+
+    template <class Test> const Row* FindIf(Test test) const {
+        for (const Row& row : m_rows) {
+            if (test(row))
+                return &row;
+        }
+        return nullptr;
+    }
+
+    template <class Test> std::vector<const Row*> Where(Test test) const {
+        std::vector<const Row*> matches;
+        for (const Row& row : m_rows) {
+            if (test(row))
+                matches.push_back(&row);
+        }
+        return matches;
+    }
+
+private:
+    std::vector<Row> m_rows;
+    std::unordered_map<int, const Row*> m_byId;
+};
+
+/// Reads a column that holds a list of numbers in one text, such as "1,2,3". An error names the row and column.
+std::vector<int> ReadIntList(const Fields& row, std::string_view column, char separator = ',');
+
+} // namespace posy

@@ -1,0 +1,50 @@
+#include "framework/data/language.h"
+
+#include "framework/data/save_data_mgr.h"
+#include "runtime/scene/layout.h"
+
+namespace posy {
+namespace {
+
+// The saved numbers are the reverse of the enumeration's.
+constexpr int kSavedChinese = 1;
+constexpr int kSavedEnglish = 2;
+
+} // namespace
+
+void LanguageMgr::InitGameLanguageData() {
+    const int deviceDefault = Context::Env().locale.starts_with("zh") ? kSavedChinese : kSavedEnglish;
+    const int saved = SaveDataMgr::Inst().GetIntSaveData(SaveDataDefine::DS_GameLanguageType, deviceDefault);
+    if (saved == kSavedChinese)
+        Use(UseLanguageTypes::Zh);
+    else if (saved == kSavedEnglish)
+        Use(UseLanguageTypes::En);
+}
+
+void LanguageMgr::SetCurLanguageType(UseLanguageTypes language) {
+    Use(language);
+    SaveDataMgr::Inst().SetIntSaveData(SaveDataDefine::DS_GameLanguageType,
+                                       language == UseLanguageTypes::En ? kSavedEnglish : kSavedChinese);
+}
+
+void LanguageMgr::Use(UseLanguageTypes language) {
+    m_eCurLanguageType = language;
+    Layouts::Inst().SetLanguageIndex(language == UseLanguageTypes::Zh ? 1 : 0);
+}
+
+const std::string& ByLanguage(const std::string& chinese, const std::string& english) {
+    return LanguageMgr::Inst().CurLanguageType() == UseLanguageTypes::Zh ? chinese : english;
+}
+
+std::string LanguageConfigMgr::GetStringByLanguageId(int languageId) const {
+    return GetStringByLanguageIdAndLanguageType(languageId, LanguageMgr::Inst().CurLanguageType());
+}
+
+std::string LanguageConfigMgr::GetStringByLanguageIdAndLanguageType(int languageId, UseLanguageTypes language) const {
+    const LanguageData* row = m_table.Find(languageId);
+    if (!row || language == UseLanguageTypes::Non)
+        return "";
+    return language == UseLanguageTypes::Zh ? row->Chinese : row->English;
+}
+
+} // namespace posy

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/data/save_data_define.h"
+#include "framework/data/saved_string.h"
+#include "runtime/core/context.h"
+
+#include <functional>
+#include <string>
+
+namespace posy {
+
+/// The key of an entry that exists once for each id: "DS_ItemHaveCount10000".
+inline std::string SaveKey(std::string_view name, int id) {
+    return std::string(name) + std::to_string(id);
+}
+
+/// The one gateway to the save store. An entry of the wrong kind, or out of range, is rejected when it is read,
+/// and from then on counts as never written.
+class SaveDataMgr : public Singleton<SaveDataMgr> {
+public:
+    int GetIntSaveData(const std::string& key, int defaultValue, int min = 0, int max = kMaxCount);
+    float GetFloatSaveData(const std::string& key, float defaultValue);
+    std::string GetStringSaveData(const std::string& key, std::string_view defaultValue);
+
+    /// Hands a string entry to `parse`. If that throws `BadSavedEntry`, the entry is rejected and `parse` runs again
+    /// on the default, so it should only assign. Returns false in that case.
+    bool Read(const std::string& key, std::string_view defaultValue, const std::function<void(SavedString&)>& parse);
+    /// For an entry that parses but makes no sense, such as an id that no table has.
+    void Reject(const std::string& key, std::string_view reason);
+
+    void SetIntSaveData(const std::string& key, int value);
+    void SetFloatSaveData(const std::string& key, float value);
+    void SetStringSaveData(const std::string& key, std::string value);
+
+    /// Writes the store if anything changed. A failure is logged, and the next call tries again.
+    void SaveDataToDisk();
+
+private:
+    template <class T> const T* Find(const std::string& key);
+
+    bool m_bHaveSaveData = false;
+};
+
+} // namespace posy

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "framework/ui/form_names.h"
+#include "runtime/core/context.h"
+#include "runtime/core/signal.h"
+#include "runtime/core/strings.h"
+
+#include <deque>
+#include <string>
+
+namespace posy {
+
+class Object;
+
+/// A popup form.
+class IDCBaseForm {
+public:
+    virtual ~IDCBaseForm() = default;
+    virtual std::string_view GetFormName() const = 0;
+    virtual Object& GetFormObj() const = 0;
+    virtual void ShowForm(const std::string& paraStr) = 0;
+};
+
+/// The newbie guide's form, which lies over the others and takes no place in their queue.
+class IDSprogGuideForm {
+public:
+    virtual ~IDSprogGuideForm() = default;
+    virtual void ShowForm(int guideId) = 0;
+    virtual void HideForm() = 0;
+    virtual void StopCurSprogGuide() = 0;
+};
+
+/// Shows the forms one at a time, in the order in which they were requested.
+class FormMgr : public Singleton<FormMgr> {
+public:
+    void AddForm(Ref<IDCBaseForm> form) { m_pAllFormDic[std::string(form->GetFormName())] = form; }
+    IDCBaseForm* GetForm(std::string_view formName) const;
+    void ClearFormDic() { m_pAllFormDic.clear(); }
+
+    /// Shows the form, or queues it behind the one showing. A name that is not registered is ignored.
+    void ShowSecondForm(std::string_view formName, std::string paraStr = "");
+    /// A form reports that it has closed. Ignored unless it is the one showing.
+    void CloseSecondForm(std::string_view formName);
+    /// Forgets the showing form and the queue, and tells nobody.
+    void ClearSecondForms();
+    IDCBaseForm* GetCurShowSecondForm() const { return m_pCurShowSecondForm.Get(); }
+    bool IsShowForm() const { return m_bIsShowForm; }
+
+    void SetSprogGuideForm(Ref<IDSprogGuideForm> form) { m_pSprogGuideForm = form; }
+    IDSprogGuideForm* GetSprogGuideForm() const { return m_pSprogGuideForm.Get(); }
+    /// Shows a guide step, or holds it back until the forms have closed. Without a guide form it does nothing.
+    void ShowSprogGuideForm(int guideId);
+    void CloseSprogGuideForm() const;
+    void StopCurSprogGuide() const;
+    /// The step that is held back, or 0.
+    int GetWaitingSprogGuideId() const { return m_nSprogGuideShowGuideId; }
+    void DropWaitingSprogGuide() { m_nSprogGuideShowGuideId = 0; }
+
+    static void ShowFormOpenAnim(Object& content, Action afterShow);
+    static void ShowFormCloseAnim(Object& content, Action afterHide);
+
+    /// The last form has closed, and a guide step that was held back has been shown.
+    Signal<> allFormsClosed;
+
+private:
+    struct Request {
+        Ref<IDCBaseForm> form;
+        std::string paraStr;
+    };
+
+    void ShowNextForm();
+    void OnAllFormsClosed();
+
+    NameMap<Ref<IDCBaseForm>> m_pAllFormDic;
+    std::deque<Request> m_pSecondFormList;
+    Ref<IDCBaseForm> m_pCurShowSecondForm;
+    bool m_bIsShowForm = false;
+    Ref<IDSprogGuideForm> m_pSprogGuideForm;
+    int m_nSprogGuideShowGuideId = 0;
+};
+
+} // namespace posy

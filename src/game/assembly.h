@@ -1,0 +1,16 @@
+#pragma once
+
+namespace posy {
+
+class StaticTimerParent;
+
+/// Connects the features' rules to the framework of the current context. They then run with no scene.
+void AssembleRules();
+
+// The ordered lists that it connects.
+void ReadTables();
+void InitManagers();
+void CreateTimers(StaticTimerParent& engine);
+void OnNewDay();
+
+} // namespace posy

@@ -1,0 +1,49 @@
+#include "framework/app/game_mgr.h"
+#include "game/assembly.h"
+
+namespace posy {
+
+void InitManagers() {
+    GameMgr::Inst().InitData();
+    // DotDataMgr::Inst().InitData();
+    // SystemOpenMgr::Inst().InitData();
+    // PlayerMgr::Inst().InitData();
+    // PlotMgr::Inst().InitData();
+    // LandItemMgr::Inst().InitData();
+    // ItemMgr::Inst().InitData();
+    // FlowerUnlockAndStarMgr::Inst().InitData();
+    // FlowerSeedlingMgr::Inst().InitData();
+    // VaseGoodMgr::Inst().InitData();
+    // ExploresDataMgr::Inst().InitData();
+    // NpcMgr::Inst().InitData();
+    // FlowerOrderMgr::Inst().InitData();
+    // MarketOrderMgr::Inst().InitData();
+    // TaskMgr::Inst().InitData(); // After the managers whose state a new task reads.
+    // BranchTaskMgr::Inst().InitData();
+    // FlowerShopSaleDeskMgr::Inst().InitData();
+    // SprogGuideMgr::Inst().InitData();
+    // PetExploreMgr::Inst().InitData();
+    // WanliWellMgr::Inst().InitData();
+    // EnergyShopMgr::Inst().InitData();
+    // GoldShopMgr::Inst().InitData();
+    // FlowerShopVaseGoodMakeMgr::Inst().InitData();
+    // FlowerCultivateMgr::Inst().InitData();
+    // BaseShopMgr::Inst().InitData();
+    // RechargeMgr::Inst().InitData();
+    // ADMgr::Inst().InitData();
+    // RoadNpcMgr::Inst().InitData();
+}
+
+void OnNewDay() {
+    GameMgr::Inst().ResetSaveDataOnNewDay();
+    // PlayerMgr::Inst().ResetSaveDataOnNewDay();
+    // FlowerOrderMgr::Inst().ResetSaveDataOnNewDay();
+    // BranchTaskMgr::Inst().ResetSaveDataOnNewDay();
+    // PetExploreMgr::Inst().ResetSaveDataOnNewDay();
+    // DailyTaskMgr::Inst().ResetSaveDataOnNewDay();
+    // EnergyShopMgr::Inst().ResetEnergyShopDataOnNewDay();
+    // GoldShopMgr::Inst().ResetGoldShopDataOnNewDay();
+    // DotDataMgr::Inst().ResetSaveDataOnNewDay();
+}
+
+} // namespace posy
