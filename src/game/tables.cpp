@@ -1,3 +1,4 @@
+#include "framework/audio/sound_config.h"
 #include "framework/data/config_mgr.h"
 #include "framework/data/language.h"
 #include "framework/ui/pool_config.h"
@@ -30,7 +31,7 @@ void ReadTables() {
     // ConfigMgr::Load("Config/PlotConversation", &PlotConversationConfigMgr::SetPlotConversationDataList);
     ConfigMgr::Load("Config/PoolObjects", &PoolObjectConfigMgr::SetPoolObjectDataList);
     ConfigMgr::Load("Config/ResourcesPath", &ResourcePathConfigMgr::SetResourcePathDataList);
-    // ConfigMgr::Load("Config/Sound", &SoundConfigMgr::SetSoundDataList);
+    ConfigMgr::Load("Config/Sound", &SoundConfigMgr::SetSoundDataList);
     // ConfigMgr::Load("Config/Vase", &VaseConfigMgr::SetVaseDataList);
     // ConfigMgr::Load("Config/VaseGoods", &VaseGoodsConfigMgr::SetVaseGoodsDataList);
     // ConfigMgr::Load("Config/TreasureBox", &TreasureBoxConfigMgr::SetTreasureBoxDataList);

@@ -1,6 +1,8 @@
 #include "framework/app/ui_mgr.h"
 
 #include "framework/app/game_hooks.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/music_manager.h"
 #include "framework/data/config_mgr.h"
 #include "framework/data/save_data_mgr.h"
 #include "framework/timers/static_timer_parent.h"
@@ -34,6 +36,10 @@ void UIMgr::InitGame(bool haveOpenGame) {
 
 void UIMgr::InitServices(bool haveOpenGame) {
     InitGame(haveOpenGame);
+    if (std::exchange(m_bHaveInitServices, true))
+        return;
+    AudioManager::Inst().InitData();
+    MusicManager::Inst().InitData();
 }
 
 void UIMgr::LoadToNextScene(GameSceneTag frontSceneTag, GameSceneTag nextSceneTag) {
