@@ -40,6 +40,8 @@ public:
         std::erase_if(m_entries, [&](const Entry& entry) { return entry.owner == owner.GetHandle(); });
     }
 
+    bool HasListeners() const { return !m_entries.empty(); }
+
     /// Calls, in order, the listeners that were there when the call began and still are.
     void operator()(Args... args) const {
         const int lastId = m_lastId;

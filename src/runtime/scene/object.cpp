@@ -70,6 +70,7 @@ Object& Object::AddChild(std::string name) {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *m_children.emplace_back(std::move(child));
     adopted.m_parent = this;
+    ++m_childrenRevision;
     adopted.RefreshActivity();
     return adopted;
 }
@@ -78,6 +79,7 @@ std::unique_ptr<Object> Object::Detach() {
     const auto place = m_parent->m_children.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     m_parent->m_children.erase(place);
+    ++m_parent->m_childrenRevision;
     m_parent = nullptr;
     return self;
 }
@@ -133,6 +135,8 @@ void Object::Erase(const Component& component) {
 }
 
 void Object::SetActive(bool active) {
+    if (m_parent && active != m_active)
+        ++m_parent->m_childrenRevision;
     m_active = active;
     RefreshActivity();
 }

@@ -45,6 +45,8 @@ public:
     Object& ChildAt(int index) const { return *m_children[static_cast<std::size_t>(index)]; }
     /// A copy, so that the tree may change while it is walked.
     std::vector<Object*> Children() const;
+    /// Changes whenever a child comes, goes, changes its place in the order, or is shown or hidden.
+    unsigned ChildrenRevision() const { return m_childrenRevision; }
     bool IsAtOrBelow(const Object& ancestor) const;
 
     /// The object at "A/B/C" below this one ("" is this one, ".." its parent), or null.
@@ -172,6 +174,7 @@ private:
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     Graphic* m_graphic = nullptr;
+    unsigned m_childrenRevision = 0;
 
     Vec2 m_position{0};
     Vec2 m_scale{1};

@@ -15,6 +15,9 @@ struct PointerEvent {
     Ref<Object> hit;  ///< The front-most object under the pointer.
 };
 
+/// Gives `object` a rectangular hit shape, unless it has a shape already.
+void MakeTouchable(Object& object);
+
 /// For components that answer touches. A press goes to every such component of the nearest object, at or above
 /// the one hit, that has any.
 class PointerHandler {
