@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/data/config_table.h"
+#include "runtime/core/context.h"
+
+#include <string>
+
+namespace posy {
+
+struct TreasureBoxData {
+    int ID = 0;
+    std::string Name;
+    int SystemID = 0;
+    int Condition = 0; ///< The orders to complete in one day.
+    int ShowType = 0;
+    int Gem = 0;
+    int Coin = 0;
+    int Exp = 0;
+    int Energy = 0;
+    std::vector<int> RewardItemIds;
+    std::vector<int> RewardItemNums;
+
+    void Read(const Fields& row);
+};
+
+class TreasureBoxConfigMgr : public Singleton<TreasureBoxConfigMgr> {
+public:
+    void SetTreasureBoxDataList(std::vector<TreasureBoxData> rows) { m_table.Assign(std::move(rows)); }
+    const TreasureBoxData* GetTreasureBoxDataById(int id) const { return m_table.Find(id); }
+
+private:
+    ConfigTable<TreasureBoxData, &TreasureBoxData::ID> m_table;
+};
+
+} // namespace posy
