@@ -19,6 +19,13 @@ public:
 
     const std::vector<Row>& Rows() const { return m_rows; }
 
+    std::vector<int> Ids() const {
+        std::vector<int> ids;
+        for (const Row& row : m_rows)
+            ids.push_back(row.*Id);
+        return ids;
+    }
+
     /// The first row with this id, or null.
     const Row* Find(int id) const {
         const auto found = m_byId.find(id);
