@@ -1,0 +1,29 @@
+#pragma once
+
+#include "economy/rules/daily_shop.h"
+#include "runtime/core/context.h"
+
+namespace posy {
+
+/// Sells energy. Each video of a day pays more than the one before.
+class EnergyShopMgr : public Singleton<EnergyShopMgr>, public DailyShop {
+public:
+    EnergyShopMgr();
+
+    void ResetEnergyShopDataOnNewDay() { ResetOnNewDay(); }
+
+    /// 1 once the guide to this shop has been started.
+    int GetEnergyShopGuideDoneState() const { return m_nGuideDoneState; }
+    void SetEnergyShopGuideDoneState(int state);
+
+    void ReportFormOpen() const override;
+    void ReportVideoClick() const override;
+
+private:
+    void Pay(int amount) const override;
+    void ReportFreePack() const override;
+    void ReportBoughtPack(int pack) const override;
+    void ReportVideoPaid() const override;
+};
+
+} // namespace posy

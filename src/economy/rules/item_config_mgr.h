@@ -1,0 +1,51 @@
+#pragma once
+
+#include "economy/rules/item_type.h"
+#include "framework/data/config_table.h"
+#include "runtime/core/context.h"
+
+#include <map>
+#include <string>
+
+namespace posy {
+
+/// Anything that the player can hold, the currencies included.
+struct ItemData {
+    int ID = 0;
+    std::string NameCn, NameEn;
+    ItemTypeEnum Type = ItemTypeEnum::None;
+    std::string DesCn, DesEn;
+    int ItmeLv = 0; ///< The player level from which tasks may ask for it; 0 for always.
+    int Quality = 0;
+    std::string IconSmall;
+
+    void Read(const Fields& row);
+    const std::string& GetName() const;
+    const std::string& GetDes() const;
+};
+
+class ItemConfigMgr : public Singleton<ItemConfigMgr> {
+public:
+    void SetItemDataList(std::vector<ItemData> rows);
+
+    const ItemData* GetItemDataById(int itemId) const { return m_table.Find(itemId); }
+    /// In table order.
+    const std::vector<int>& GetAllItemIds() const { return m_pAllItemIds; }
+    /// By rising quality, item level and id.
+    const std::vector<int>& GetItemIdsByItemType(ItemTypeEnum itemType) const;
+    /// A shelf of the warehouse, best first. Props and vases share one.
+    const std::vector<int>& GetItemInWareIds(ItemTypeEnum itemType) const;
+
+private:
+    using IdLists = std::map<ItemTypeEnum, std::vector<int>>;
+
+    const std::vector<int>& ListOf(const IdLists& lists, ItemTypeEnum itemType) const;
+
+    ConfigTable<ItemData, &ItemData::ID> m_table;
+    std::vector<int> m_pAllItemIds;
+    IdLists m_idsByType;
+    IdLists m_idsByShelf;
+    const std::vector<int> m_noIds;
+};
+
+} // namespace posy
