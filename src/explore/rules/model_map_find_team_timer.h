@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/timers/base_timer_item.h"
+#include "runtime/core/date_time.h"
+#include "runtime/core/signal.h"
+
+#include <optional>
+
+namespace posy {
+
+struct ExploreseedData;
+
+enum class ModelMapFindState { Lock = 0, None = 1, Finding = 2, Over = 3 };
+
+/// One of the two teams that explore the map of places, with the countdown of its run. A request that does not fit
+/// the team's state does nothing.
+class ModelMapFindTeamTimer : public BaseTimerItem {
+public:
+    static constexpr int kFirstTeamId = 1001;
+    static constexpr int kSecondTeamId = 1002;
+    static constexpr int kSecondTeamDiamondCost = 100;
+
+    /// Start-up leaves the teams out; the map's scene calls this. It adds the timers that are missing.
+    static void AddModelMapFindTeamTimerItems();
+    /// Null until the timers have been added.
+    static ModelMapFindTeamTimer* Find(int teamId);
+
+    ModelMapFindTeamTimer() : BaseTimerItem(TimerItemType::EnumModelMapFindTeam) {}
+
+    void InitData(std::string itemName, int teamId) override;
+    void OnTimeEndCall() override;
+
+    ModelMapFindState GetTeamState() const { return m_nFindState; }
+    /// 0 unless the team is out.
+    int GetFindMapPlaceId() const { return m_nFindMapPlaceId; }
+    int GetSpeedUpDiamondCost() const;
+
+    // The caller has taken the price.
+    void OnTeamUnlockCall();
+    void OnTeamStartFind(int mapPlaceId);
+    void OnSpeedUpCall();
+    /// Pays the reward of a run that is over, without refreshing the displays, and returns its place; else null.
+    const ExploreseedData* OnTeamGetRewardCall();
+
+    // For the team's tent.
+    Signal<> findStarted;
+    Signal<> timeLeftChanged;
+    Signal<> findEnded;
+
+private:
+    void OnTick() override { timeLeftChanged(); }
+    const ExploreseedData* GetPlace() const;
+    void ResumeFind();
+    void StartFind(const ExploreseedData& place);
+    void SetState(ModelMapFindState state, int mapPlaceId, std::optional<DateTime> start = {});
+
+    ModelMapFindState m_nFindState = ModelMapFindState::None;
+    int m_nFindMapPlaceId = 0;
+    std::optional<DateTime> m_pStartFindTime;
+};
+
+} // namespace posy
