@@ -2,15 +2,43 @@
 
 #include "framework/data/common_mgr.h"
 
-namespace posy {
+#include <fmt/core.h>
 
-std::vector<int> ReadIntList(const Fields& row, std::string_view column, char separator) {
-    const auto text = row.Get<std::string>(column);
+namespace posy {
+namespace {
+
+std::vector<int> ParseInts(const Fields& row, std::string_view column, const std::string& text, char separator) {
     try {
         return CommonMgr::GetIntArrBySplitStr(text, separator);
     } catch (const AssetError& error) {
         row.Fail(column, error.what());
     }
+}
+
+std::vector<int> ParseTuple(const Fields& row, std::string_view column, const std::string& text, std::size_t size) {
+    std::vector<int> numbers = ParseInts(row, column, text, ',');
+    if (!numbers.empty() && numbers.size() != size)
+        row.Fail(column, fmt::format("needs {} numbers in \"{}\"", size, text));
+    return numbers;
+}
+
+} // namespace
+
+std::vector<int> ReadIntList(const Fields& row, std::string_view column, char separator) {
+    return ParseInts(row, column, row.Get<std::string>(column), separator);
+}
+
+std::vector<std::vector<int>> ReadIntTuples(const Fields& row, std::string_view column, std::size_t size) {
+    std::vector<std::vector<int>> tuples;
+    for (const std::string& entry : CommonMgr::GetStrArrBySplitStr(row.Get<std::string>(column), ';')) {
+        if (auto tuple = ParseTuple(row, column, entry, size); !tuple.empty())
+            tuples.push_back(std::move(tuple));
+    }
+    return tuples;
+}
+
+std::vector<int> ReadIntTuple(const Fields& row, std::string_view column, std::size_t size) {
+    return ParseTuple(row, column, row.Get<std::string>(column), size);
 }
 
 } // namespace posy

@@ -56,5 +56,9 @@ private:
 
 /// Reads a column that holds a list of numbers in one text, such as "1,2,3". An error names the row and column.
 std::vector<int> ReadIntList(const Fields& row, std::string_view column, char separator = ',');
+/// Reads "1,2;3,4": entries of exactly `size` numbers each. Empty entries are skipped.
+std::vector<std::vector<int>> ReadIntTuples(const Fields& row, std::string_view column, std::size_t size);
+/// Reads one such entry. Empty if the column is.
+std::vector<int> ReadIntTuple(const Fields& row, std::string_view column, std::size_t size);
 
 } // namespace posy
