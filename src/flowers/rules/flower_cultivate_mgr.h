@@ -47,9 +47,7 @@ class FlowerCultivateMgr : public Singleton<FlowerCultivateMgr> {
 public:
     void InitData();
 
-    CultivatePenStateStruct GetCultivatePenStateByPenIndex(int penIndex) const {
-        return m_pens.at(penIndex - 1).state;
-    }
+    CultivatePenStateStruct GetCultivatePenStateByPenIndex(int penIndex) const { return m_pens.at(penIndex - 1).state; }
     CultivatePenTimer* GetTimer(int penIndex) const { return m_pens.at(penIndex - 1).timer.Get(); }
     void AddCultivatePenTimer(int timerId, CultivatePenTimer& timer);
     /// Null unregisters.
