@@ -32,14 +32,18 @@ private:
     NameMap<std::string> m_overrides;
 };
 
-/// Every asset of one kind, read on first use through `T::Read(const Fields&)` and then shared.
+/// Every asset of one kind, read on first use through `T::Read(const Fields&)` and then shared. A kind that is put
+/// together from several files has `T::Load(path)` instead.
 template <class T> class AssetCache : public Singleton<AssetCache<T>> {
 public:
     const T& Get(std::string_view path) {
         auto found = m_assets.find(path);
         if (found == m_assets.end()) {
             T asset;
-            Resources::Inst().ReadObject(path, [&](const Fields& fields) { asset.Read(fields); });
+            if constexpr (requires { asset.Load(path); })
+                asset.Load(path);
+            else
+                Resources::Inst().ReadObject(path, [&](const Fields& fields) { asset.Read(fields); });
             found = m_assets.emplace(path, std::move(asset)).first;
         }
         return found->second;
