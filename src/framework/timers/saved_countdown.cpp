@@ -32,6 +32,13 @@ void SavedCountdown::ResumeRun() {
         OnTimeEndCall();
 }
 
+void SavedCountdown::ResumeOrStartRun(int seconds) {
+    if (m_nRunSeconds > 0)
+        ResumeRun();
+    else
+        StartRun(seconds);
+}
+
 void SavedCountdown::DropStaleRun() {
     if (m_pRunStart)
         ClearRun();

@@ -32,6 +32,8 @@ protected:
     /// Goes on with the saved run. One that has no start, or starts in the future, begins again in full; one that
     /// ran out while the game was closed gets its `OnTimeEndCall` at once.
     void ResumeRun();
+    /// For an owner that knows how long its run is: if the saved run was lost, a whole new one starts.
+    void ResumeOrStartRun(int seconds);
     /// Clears a saved run that the owner no longer has. Writes nothing if there is none.
     void DropStaleRun();
     /// Saves a run without touching the count.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "runtime/core/signal.h"
+
+namespace posy {
+
+/// Shows a rewarded video, and calls `onWatched` if the player sees it through; otherwise a toast says why not.
+/// The answer may come much later. `taskSaveKey` is that of the task which the video serves.
+void ShowRewardedVideo(Action onWatched, int taskSaveKey = 0);
+
+} // namespace posy
