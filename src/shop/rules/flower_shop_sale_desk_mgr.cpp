@@ -6,6 +6,7 @@
 #include "framework/data/save_data_mgr.h"
 #include "framework/timers/timer_mgr.h"
 #include "shop/rules/vase_config.h"
+#include "tasks/rules/features/system_type.h"
 
 #include <algorithm>
 

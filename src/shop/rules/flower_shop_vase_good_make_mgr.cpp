@@ -1,12 +1,12 @@
 #include "shop/rules/flower_shop_vase_good_make_mgr.h"
 
 #include "economy/rules/item_mgr.h"
-#include "economy/rules/player_mgr.h"
+#include "economy/rules/spending.h"
 #include "framework/data/common_mgr.h"
 #include "framework/data/save_data_mgr.h"
 #include "framework/platform/ad_mgr.h"
 #include "framework/platform/dot_data_mgr.h"
-#include "framework/platform/sdk_manger.h"
+#include "framework/platform/rewarded_video.h"
 #include "framework/ui/form_mgr.h"
 #include "shop/rules/vase_config.h"
 #include "tasks/rules/task_mgr.h"
@@ -106,7 +106,7 @@ bool FlowerShopVaseGoodMakeMgr::OnStartMakeVaseGoodCall(int vaseGoodId, int vase
 }
 
 void FlowerShopVaseGoodMakeMgr::SpeedUpByGems() {
-    if (m_eMakeVaseGoodState != State::Making || !PlayerMgr::Inst().TrySpendDiamonds(GetSpeedUpPrice()))
+    if (m_eMakeVaseGoodState != State::Making || !TrySpendDiamonds(GetSpeedUpPrice()))
         return;
     OnVaseGoodMakeSucCall();
     DotDataMgr::Inst().OnVaseGoodMakeGemsSpeedUpCall();
@@ -116,7 +116,7 @@ void FlowerShopVaseGoodMakeMgr::SpeedUpByVideo() {
     if (m_eMakeVaseGoodState != State::Making)
         return;
     DotDataMgr::Inst().OnVaseGoodMakeClickVideoSpeedBtn();
-    WatchVideo(0, [this] {
+    ShowRewardedVideo([this] {
         if (OnVaseGoodMakeSucCall())
             DotDataMgr::Inst().OnVaseGoodMakeVideoSpeedUpCall();
     });

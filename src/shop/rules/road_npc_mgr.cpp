@@ -6,6 +6,7 @@
 #include "framework/platform/dot_data_mgr.h"
 #include "runtime/core/random.h"
 #include "shop/rules/vase_good_mgr.h"
+#include "tasks/rules/features/system_type.h"
 #include "tasks/rules/story/npc_mgr.h"
 #include "tasks/rules/task_mgr.h"
 
@@ -31,7 +32,7 @@ bool CustomerOrder::Deliver() {
     isDelivered = true;
     PlayerMgr::Inst().AddPlayerGoldCount(GetGold(), SystemTypeEnum::VaseGood, false);
     ItemMgr::Inst().AddItemHaveCountByItemId(vaseGoodId, -vaseGoodCount);
-    TaskMgr::Inst().OnSubmitVaseGoodOrderChangeTaskNeed(vaseGoodId, vaseGoodCount);
+    TaskMgr::Inst().OnSubmitVaseGoodOrderChangeTaskNeed(vaseGoodId);
     DotDataMgr::Inst().OnVaseGoodOrderSubmitCall();
     return true;
 }

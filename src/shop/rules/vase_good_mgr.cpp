@@ -66,7 +66,7 @@ bool VaseGoodMgr::IsCanMakeVaseGood(int vaseGoodId) const {
 
 bool VaseGoodMgr::IsVaseUnlock(int vaseId) const {
     const VaseData* vase = VaseConfigMgr::Inst().GetVaseDataInListById(vaseId);
-    return vase && PlayerMgr::Inst().GetPlayerLv() >= vase->UnlockLv;
+    return vase && PlayerMgr::Inst().PlayerLv() >= vase->UnlockLv;
 }
 
 int VaseGoodMgr::GetRandomVaseGoodOrderId() const {
@@ -75,7 +75,7 @@ int VaseGoodMgr::GetRandomVaseGoodOrderId() const {
 }
 
 std::vector<int> VaseGoodMgr::DrawOrderCandidates() const {
-    const int level = PlayerMgr::Inst().GetPlayerLv();
+    const int level = PlayerMgr::Inst().PlayerLv();
     const auto odds = std::ranges::find_if(kQualityOdds, [&](const QualityOdds& row) { return level >= row.minLevel; });
     if (odds == std::end(kQualityOdds))
         return m_pCanMakeVaseGoodIds[0];

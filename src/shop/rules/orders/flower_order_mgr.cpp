@@ -6,6 +6,8 @@
 #include "framework/data/common_mgr.h"
 #include "framework/data/save_data_mgr.h"
 #include "shop/rules/orders/treasure_box_config.h"
+#include "tasks/rules/features/system_type.h"
+#include "tasks/rules/task_rewards.h"
 
 namespace posy {
 namespace {
@@ -33,14 +35,14 @@ void Pay(const TreasureBoxData& box) {
 }
 
 void ShowReward(const TreasureBoxData& box) {
-    constexpr int kItemReward = 1;
     std::vector<int> ids = box.RewardItemIds;
     std::vector<int> counts = box.RewardItemNums;
     if (box.Energy > 0) {
         ids.push_back(CommonMgr::EnergyItemId);
         counts.push_back(box.Energy);
     }
-    UIMgr::ShowGetRewardForm(box.Gem, box.Coin, box.Exp, ids, counts, std::vector(ids.size(), kItemReward), 0);
+    UIMgr::ShowGetRewardForm(box.Gem, box.Coin, box.Exp, ids, counts, std::vector(ids.size(), TaskItemReward::kItem),
+                             0);
 }
 
 } // namespace

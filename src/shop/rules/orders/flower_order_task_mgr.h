@@ -25,9 +25,9 @@ public:
     void SetTaskTimer(int taskIndex, TaskItemTimer& timer) { GetSlot(taskIndex).SetTimer(timer); }
 
     /// Null for an empty slot, and for a number that names none.
-    std::shared_ptr<TaskItemClass> GetTaskItemClass(int taskIndex) const;
+    TaskPtr GetTaskItemClass(int taskIndex) const;
     FlowerOrderSlotState GetSlotState(int taskIndex) const;
-    int GetCoolDownSecondsLeft(int taskIndex) const { return m_slots.at(taskIndex - 1).GetCoolDownSecondsLeft(); }
+    int GetCoolDownSecondsLeft(int taskIndex) const { return GetSlot(taskIndex).GetCoolDownSecondsLeft(); }
     /// The slot holds an order that is not locked and whose needs are met.
     bool CanSubmit(int taskIndex) const;
     /// What submitting the slot's order pays. A video order's gold counts twice.
@@ -63,16 +63,19 @@ public:
 
 private:
     OrderSlot& GetSlot(int taskIndex) { return m_slots.at(taskIndex - 1); }
-    void ReJudgeCanTakeTaskId();
+    const OrderSlot& GetSlot(int taskIndex) const { return m_slots.at(taskIndex - 1); }
+    /// The slot holds an order that is not locked.
+    bool HasOpenOrder(int taskIndex) const;
+    void ReJudgeCanTakeTask();
     /// Chooses the row again, and fills the idle slots.
     void ReJudgeFlowerOrderTasks();
     void FillIfIdle(int taskIndex);
     void ReplaceOrder(int taskIndex);
-    void EndFirstOrders();
+    void EndFirstOrdersIfAny();
     void OnFlowerOrderVideoCompCall(int taskIndex);
 
     bool m_bIsSystemOpen = false;
-    int m_nCanTakeTaskId = 0;
+    const TaskItemData* m_pCanTakeTask = nullptr; ///< The row that new orders are built from.
     int m_nIsFirstOrders = 1;
     std::array<OrderSlot, kSlotCount> m_slots;
 };

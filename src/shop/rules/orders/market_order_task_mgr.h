@@ -16,11 +16,10 @@ public:
     static int GetTaskSaveId() { return CommonMgr::MarketOrderSaveId + 1; }
     void SetMarketOrderTaskTimer(TaskItemTimer& timer) { m_slot.SetTimer(timer); }
 
-    std::shared_ptr<TaskItemClass> GetMarketOrderTaskItemClass() const { return m_slot.GetOrder(); }
+    TaskPtr GetMarketOrderTaskItemClass() const { return m_slot.GetOrder(); }
     bool IsCooling() const { return m_slot.IsCooling(); }
     int GetCoolDownSecondsLeft() const { return m_slot.GetCoolDownSecondsLeft(); }
-    /// There is an order, and its needs are met.
-    bool CanSubmit() const;
+    bool CanSubmit() const { return m_slot.IsOrderMet(); }
 
     /// Refuses an unmet order with a toast. Leaves the HUD's counts for the caller to refresh.
     bool OnMarketOrderTaskBeSubmit();
@@ -52,7 +51,7 @@ public:
     Signal<> carMoved;
 
 private:
-    void RejudeCanTakeTaskId();
+    void ReJudgeCanTakeTask();
     /// Chooses the row again, and fills the slot if it is idle.
     void ReJudgeTaskItemClass();
     void FillIfIdle();
@@ -60,9 +59,9 @@ private:
     void SetCarIn(bool isIn, bool isOnStart);
 
     bool m_bIsSystemOpen = false;
-    int m_nCanTakeTaskId = 0;
+    const TaskItemData* m_pCanTakeTask = nullptr; ///< The row that the next order is built from.
     bool m_bIsCarInPos = false;
-    OrderSlot m_slot{1, GetTaskSaveId()};
+    OrderSlot m_slot{{TaskTypeEnum::MarketOrderTask, 1}};
 };
 
 } // namespace posy
