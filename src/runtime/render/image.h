@@ -31,8 +31,16 @@ public:
     std::string SpriteName() const;
     /// How much of it shows, from 0 to 1, starting at the side "fillFrom" ("left" by default, or "bottom").
     void SetFill(float fill);
-    float Fill() const;
-    void SetGrey(bool grey);
+    float Fill() const { return m_fill; }
+    void SetGrey(bool grey) { m_grey = grey; }
+    bool IsGrey() const { return m_grey; }
+
+private:
+    const Sprite* m_sprite = nullptr;
+    Fit m_fit = Fit::Auto;
+    float m_fill = 1;
+    int m_fillAxis = 0;
+    bool m_grey = false;
 };
 
 } // namespace posy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/render/text_layout.h"
 #include "runtime/scene/graphic.h"
 
 #include <string>
@@ -20,9 +21,9 @@ public:
 
     void Set(std::string text);
     void Set(int number) { Set(std::to_string(number)); }
-    const std::string& Get() const;
-    void SetFontSize(float size);
-    void SetOutline(Color color);
+    const std::string& Get() const { return m_text; }
+    void SetFontSize(float size) { m_style.fontSize = size; }
+    void SetOutline(Color color) { m_outline = color; }
 
     /// The size that the text takes, after wrapping and shrinking. Known at once, also on an inactive object.
     Vec2 Measure() const;
@@ -32,10 +33,21 @@ public:
     /// The number of characters, tags not counted.
     int CharacterCount() const;
     /// Shows only the first characters, laid out as in the whole text. `Set` shows all again.
-    void Reveal(int characters);
+    void Reveal(int characters) { m_revealed = characters; }
     /// The local point before a character, at the middle of its line, and the reverse.
     Vec2 CaretPosition(int character) const;
     int CharacterAt(Vec2 localPoint) const;
+
+private:
+    const TextLayout& Layout() const;
+
+    std::string m_text;
+    TextStyle m_style;
+    Color m_outline{0, 0, 0, 0};
+    std::optional<float> m_outlineWidth;
+    std::optional<int> m_revealed;
+    float m_drawnScale = 1;
+    mutable TextLayout m_layout;
 };
 
 } // namespace posy

@@ -1,0 +1,124 @@
+#include "runtime/render/texture_store.h"
+
+#include "runtime/core/fields.h"
+#include "runtime/core/mapped_file.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace posy {
+namespace {
+
+/// A growing atlas starts afresh when it passes this size, and then holds only what is still shown.
+constexpr std::size_t kAtlasLimit = 17'000'000;
+/// A transient page outlasts a blink, so that it is not loaded again and again.
+constexpr int kTransientFrames = 30;
+
+const Pixel* PixelsOf(const AtlasPage& page, const MappedFile& file) {
+    if (file.Bytes().size() != static_cast<std::size_t>(page.width * page.height) * sizeof(Pixel))
+        throw AssetError(page.file.string() + ": has the wrong size");
+    return reinterpret_cast<const Pixel*>(file.Bytes().data());
+}
+
+glm::ivec2 PixelSize(const Sprite& sprite, const AtlasPage& page) {
+    return glm::round(glm::abs(sprite.uv.Size()) * Vec2(page.width, page.height));
+}
+
+Pixel Greyed(Pixel pixel) {
+    const auto grey = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+    return {grey, grey, grey, pixel.a};
+}
+
+} // namespace
+
+Bitmap ReadSpritePixels(const Sprite& sprite, int border) {
+    const AtlasPage& page = Sprites::Inst().PageOf(sprite);
+    const MappedFile file(page.file);
+    const glm::ivec2 corner = glm::round(Vec2(sprite.uv.min.x, sprite.uv.max.y) * Vec2(page.width, page.height));
+    const Pixel* source = PixelsOf(page, file) + (corner.y - border) * page.width + corner.x - border;
+    Bitmap bitmap(PixelSize(sprite, page) + 2 * border);
+    for (int y = 0; y < bitmap.size.y; ++y)
+        std::copy_n(source + y * page.width, bitmap.size.x, &bitmap.At(0, y));
+    return bitmap;
+}
+
+TextureStore::TextureStore(SDL_Renderer& renderer)
+    : m_renderer(renderer), m_glyphAtlas(renderer, Texture::Kind::Glyphs),
+      m_greyAtlas(renderer, Texture::Kind::Pictures) {}
+
+void TextureStore::BeginFrame() {
+    ++m_frame;
+    if (m_glyphAtlas.Bytes() > kAtlasLimit) {
+        m_glyphAtlas.Clear();
+        m_glyphs.clear();
+    }
+    if (m_greyAtlas.Bytes() > kAtlasLimit) {
+        m_greyAtlas.Clear();
+        m_greys.clear();
+    }
+}
+
+TextureStore::Page& TextureStore::AddPage(const Sprite& sprite) {
+    const AtlasPage& source = Sprites::Inst().PageOf(sprite);
+    const auto index = static_cast<std::size_t>(sprite.page);
+    m_pages.resize(std::max(m_pages.size(), index + 1));
+    m_pages[index] =
+        std::make_unique<Page>(source, Texture(m_renderer, {source.width, source.height}, Texture::Kind::Pictures));
+    return *m_pages[index];
+}
+
+Region TextureStore::GreyPicture(const Sprite& sprite) {
+    if (const auto found = m_greys.find(sprite.name); found != m_greys.end())
+        return found->second;
+    Bitmap bitmap = ReadSpritePixels(sprite, Texture::kBlock);
+    std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Greyed);
+    const Region padded = m_greyAtlas.Add(bitmap);
+    const Vec2 border = float{Texture::kBlock} / Vec2(bitmap.size);
+    return m_greys[sprite.name] = {padded.texture, {padded.uv.At(border), padded.uv.At(1.f - border)}};
+}
+
+const TextureStore::Glyph& TextureStore::GetGlyph(GlyphKey key) {
+    const auto code = std::bit_cast<std::uint64_t>(key);
+    if (const auto found = m_glyphs.find(code); found != m_glyphs.end())
+        return found->second;
+    const auto [bitmap, corner] = Fonts::Inst().Rasterise(key);
+    return m_glyphs[code] = {m_glyphAtlas.Add(bitmap), {corner, corner + bitmap.size}};
+}
+
+TextureStore::Page* TextureStore::LongestUnseenPage() const {
+    Page* oldest = nullptr;
+    for (const auto& page : m_pages) {
+        if (page && page->texture.IsLoaded() && page->lastShown < (oldest ? oldest->lastShown : m_frame))
+            oldest = page.get();
+    }
+    return oldest;
+}
+
+void TextureStore::MakeRoom() {
+    for (const auto& page : m_pages) {
+        if (page && page->source.transient && m_frame - page->lastShown > kTransientFrames)
+            page->texture.Unload();
+    }
+    while (Bytes() > kBudget && LongestUnseenPage())
+        LongestUnseenPage()->texture.Unload();
+}
+
+void TextureStore::LoadPages() {
+    for (const auto& page : m_pages) {
+        if (page && page->lastShown == m_frame && !page->texture.IsLoaded()) {
+            const MappedFile file(page->source.file);
+            page->texture.Write({0, 0}, page->texture.Size(), PixelsOf(page->source, file));
+        }
+    }
+}
+
+std::size_t TextureStore::Bytes() const {
+    std::size_t bytes = m_glyphAtlas.Bytes() + m_greyAtlas.Bytes();
+    for (const auto& page : m_pages) {
+        if (page && (page->texture.IsLoaded() || page->lastShown == m_frame))
+            bytes += page->texture.Bytes();
+    }
+    return bytes;
+}
+
+} // namespace posy
