@@ -27,6 +27,9 @@ from pictures import AssetError, read_pictures
 
 # These share pages, so that the land scene takes few draw calls. Any other folder has pages of its own.
 LAND_FOLDERS = {"Ui", "Icons", "Map", "Plants", "Figures", "Effects"}
+LAND_PAGE_SIZE = 4096
+# Small, so that a form loads little more than it shows.
+OTHER_PAGE_SIZE = 1024
 # Each of these pictures has a page to itself, which is dropped when it is no longer shown.
 TRANSIENT_FOLDER = "Large"
 CACHE_SECONDS = 7 * 24 * 3600
@@ -89,12 +92,14 @@ def render(picture, cache):
 
 
 def pack(group, files, packer, cache):
+    page_size = LAND_PAGE_SIZE if group == "Land" else OTHER_PAGE_SIZE
+
     def fill(folder):
-        places = run([packer, folder], "".join(f"{file}\n" for file in files), group)
+        places = run([packer, folder, str(page_size)], "".join(f"{file}\n" for file in files), group)
         (folder / "places.txt").write_text(places)
 
     packer_source = Path(__file__).with_name("pack_atlas.cpp").read_bytes()
-    return cache.get(digest(packer_source, [file.parent.name for file in files]), fill)
+    return cache.get(digest(packer_source, page_size, [file.parent.name for file in files]), fill)
 
 
 def group_of(picture):
