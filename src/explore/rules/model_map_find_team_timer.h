@@ -49,14 +49,12 @@ public:
 
 private:
     void OnTick() override { timeLeftChanged(); }
-    const ExploreseedData* GetPlace() const;
-    void ResumeFind();
+    void ResumeFind(std::optional<DateTime> start);
     void StartFind(const ExploreseedData& place);
     void SetState(ModelMapFindState state, int mapPlaceId, std::optional<DateTime> start = {});
 
     ModelMapFindState m_nFindState = ModelMapFindState::None;
     int m_nFindMapPlaceId = 0;
-    std::optional<DateTime> m_pStartFindTime;
 };
 
 } // namespace posy

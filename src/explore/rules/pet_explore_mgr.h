@@ -33,7 +33,7 @@ public:
     void InitData();
     void ResetSaveDataOnNewDay();
 
-    /// The caller has tested the day's cap and taken the price.
+    /// The caller has tested the day's cap and taken the price. Nothing happens unless the pet is idle.
     void OnStartPetExploreCall(int exploreType, int exploreId, PetExploreCost costType);
     /// Ends the run now. The caller has taken the price.
     void OnExploreSpeedUpCall();
@@ -61,6 +61,7 @@ public:
 
 private:
     void ResetDailyCounts();
+    int& GetStartsToday(PetExploreCost costType);
     void SetRun(PetExploreState state, int exploreId, int exploreType);
     void Save() const;
 

@@ -18,6 +18,10 @@ constexpr int PenId(int penIndex) {
     return kPenIdBase + penIndex;
 }
 
+constexpr int PenIndexOf(int penId) {
+    return penId - kPenIdBase;
+}
+
 enum class PenLock { Locked = 0, Unlocked = 1 };
 enum class PenPlant { Empty = 0, Growing = 1, Done = 2 };
 

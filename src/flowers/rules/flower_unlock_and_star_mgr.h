@@ -68,8 +68,8 @@ public:
 
 private:
     struct Progress {
-        int lockState; ///< 0 unlocked, 1 locked. Any other value stays locked for good.
-        int starLv;
+        int lockState = 0; ///< 0 unlocked, 1 locked. Any other value stays locked for good.
+        int starLv = 1;
     };
 
     void LoadFlower(const GeneData& flower);

@@ -10,7 +10,6 @@ namespace posy {
 
 class LandTimerItem;
 class Object;
-struct LandLvUpData;
 
 enum class LandLock { Open = 0, Locked = 1 };
 enum class LandPlant { Empty = 0, Seeded = 1, Watered = 2, Regrowing = 3, Ripe = 4 };
@@ -87,9 +86,11 @@ private:
     };
 
     Plot GetPlot(int landId) const;
-    /// Null unless the plot is open and in that state.
+    // Null unless there is such a plot in that state.
+    Plot* FindPlot(int landId, LandLock lock);
     Plot* FindOpenPlot(int landId, LandPlant plantState);
     void Ripen(Plot& plot) const;
+    static void Clear(Plot& plot);
     void UnlcokLandItemCall(int landId);
 
     std::unordered_map<int, Plot> m_plots;

@@ -1,0 +1,27 @@
+#include "explore/rules/pet_explore_timer.h"
+
+#include "explore/rules/pet_explore_mgr.h"
+
+namespace posy {
+
+void PetExploreTimer::InitData(std::string itemName, int itemId) {
+    SavedCountdown::InitData(std::move(itemName), itemId);
+    if (PetExploreMgr::Inst().GetPetExploreState() != PetExploreState::Exploring) {
+        DropStaleRun();
+        return;
+    }
+    ResumeRun();
+    if (IsTimerUpdateRun())
+        StartCount(GetTimerCurTimeIntCount()); // The pet's run goes on in whole seconds.
+}
+
+void PetExploreTimer::OnTimeEndCall() {
+    ClearRun();
+    PetExploreMgr::Inst().OnTimerEndCall();
+}
+
+void PetExploreTimer::OnTick() {
+    PetExploreMgr::Inst().timeLeftChanged(GetTimerCurTimeIntCount());
+}
+
+} // namespace posy
