@@ -33,6 +33,8 @@ public:
     std::string_view Text();
     /// Both ends are included.
     int Int(int min = 0, int max = kMaxCount);
+    /// An enumeration whose values run from 0 to `last`.
+    template <class E> E Enum(E last) { return static_cast<E>(Int(0, static_cast<int>(last))); }
     /// "yyyy-MM-dd", or "0" for none.
     std::optional<DateTime> Day();
     /// "yyyy-MM-dd-HH-mm-ss", or "0" for none.
