@@ -23,7 +23,7 @@ const ExploreseedData* FindPlace(int placeId) {
 
 void PayReward(const ExploreseedData& place) {
     if (place.RewardId == ExploreseedData::kGoldRewardId)
-        PlayerMgr::Inst().AddPlayerGoldCount(place.RewardCount, SystemTypeEnum{}, false);
+        PlayerMgr::Inst().AddPlayerGoldCount(place.RewardCount, SystemTypeEnum::None, false);
     else if (place.RewardId == ExploreseedData::kDiamondRewardId)
         PlayerMgr::Inst().AddPlayerDiamondCount(place.RewardCount, false);
     else

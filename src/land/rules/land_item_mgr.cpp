@@ -9,7 +9,7 @@
 #include "land/rules/flower_seedling_mgr.h"
 #include "land/rules/land_lv_up_config_mgr.h"
 #include "land/rules/land_timer_item.h"
-#include "tasks/rules/land_unlock_task_mgr.h"
+#include "tasks/rules/families/land_unlock_task_mgr.h"
 #include "tasks/rules/task_mgr.h"
 
 namespace posy {
