@@ -94,10 +94,9 @@ public:
     int AddLandVideoSpeedProp(int addCount);
 
 private:
-    void AddCurrency(int itemId, int amount);
-
     void LoadLvAndExp();
     void SetPlayerExp(int value);
+    bool IsMaxLv() const;
     void PlayerLvUpCall();
     void OnPlayerLvUpOverCall(int oldLv);
 

@@ -2,6 +2,7 @@
 
 #include "runtime/core/context.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     void SetStoreForm(Ref<IDStoreForm> form) { m_pStoreForm = form; }
 
     void OnRechargeSucCall(std::string_view itemKey_G);
-    void OnRechargeFailCall();
+    static void OnRechargeFailCall();
     /// Delivers a purchase that was paid for earlier. False means not yet: offer it again.
     bool OnLouDanCall(std::string_view itemKey_G);
 
@@ -38,6 +39,7 @@ private:
     void SaveDoubleStates() const;
 
     bool m_bHaveInitData = false;
+    std::vector<std::string> m_earlyPurchases; ///< Completed before the wallet was loaded.
     std::vector<int> m_pStoreItemDoubleStateArr; ///< By position in the list of packs.
     Ref<IDStoreForm> m_pStoreForm;
 };

@@ -23,9 +23,9 @@ private:
     void OnTick() override;
     /// The index of the first refresh time later in the day than `moment`; their number if none is left.
     int IndexAt(DateTime moment) const;
+    DateTime NextRefreshAfter(DateTime moment) const;
     /// Saves `lastDraw`, and counts from it to the next refresh.
     void StartFrom(DateTime lastDraw);
-    void CountFrom(DateTime moment);
 
     Ref<ShopChildSystem> m_pShopChildSystem;
 };

@@ -1,0 +1,67 @@
+#include "economy/rules/item_config_mgr.h"
+
+#include "framework/data/common_mgr.h"
+#include "framework/data/language.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace posy {
+namespace {
+
+ItemTypeEnum ShelfOf(ItemTypeEnum type) {
+    return type == ItemTypeEnum::VaseType ? ItemTypeEnum::NormalType : type;
+}
+
+} // namespace
+
+void ItemData::Read(const Fields& row) {
+    row("ID", ID)("NameCn", NameCn)("NameEn", NameEn)("Type", Type)("DesCn", DesCn)("DesEn", DesEn);
+    row("ItmeLv", ItmeLv)("Quality", Quality)("IconSmall", IconSmall);
+    SkipColumns(row, {"IsInBag", "IsRecoup", "RecoupPrice", "Overlap", "BuyPrice"});
+}
+
+const std::string& ItemData::GetName() const {
+    return ByLanguage(NameCn, NameEn);
+}
+
+const std::string& ItemData::GetDes() const {
+    return ByLanguage(DesCn, DesEn);
+}
+
+void ItemConfigMgr::SetItemDataList(std::vector<ItemData> rows) {
+    using enum ItemTypeEnum;
+    m_table.Assign(std::move(rows));
+    m_pAllItemIds = m_table.Ids();
+    m_idsByType = {{Gold, {CommonMgr::GoldItemId}},
+                   {Gem, {CommonMgr::DiamondItemId}},
+                   {Energy, {CommonMgr::EnergyItemId}},
+                   {Heart, {CommonMgr::HeartItemId}},
+                   {Exp, {CommonMgr::ExpItemId}}};
+    m_idsByShelf.clear();
+
+    auto goods = m_table.Where([](const ItemData& row) { return row.Type >= FuncType && row.Type <= VaseType; });
+    std::ranges::sort(goods, {}, [](const ItemData* row) { return std::tuple(row->Quality, row->ItmeLv, row->ID); });
+    for (const ItemData* row : goods) {
+        m_idsByType[row->Type].push_back(row->ID);
+        if (row->Type != FuncType)
+            m_idsByShelf[ShelfOf(row->Type)].push_back(row->ID);
+    }
+    for (auto& [shelf, ids] : m_idsByShelf)
+        std::ranges::reverse(ids);
+}
+
+const std::vector<int>& ItemConfigMgr::GetItemIdsByItemType(ItemTypeEnum itemType) const {
+    return ListOf(m_idsByType, itemType);
+}
+
+const std::vector<int>& ItemConfigMgr::GetItemInWareIds(ItemTypeEnum itemType) const {
+    return ListOf(m_idsByShelf, ShelfOf(itemType));
+}
+
+const std::vector<int>& ItemConfigMgr::ListOf(const IdLists& lists, ItemTypeEnum itemType) const {
+    const auto found = lists.find(itemType);
+    return found == lists.end() ? m_noIds : found->second;
+}
+
+} // namespace posy
