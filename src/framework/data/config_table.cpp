@@ -41,4 +41,9 @@ std::vector<int> ReadIntTuple(const Fields& row, std::string_view column, std::s
     return ParseTuple(row, column, row.Get<std::string>(column), size);
 }
 
+void SkipColumns(const Fields& row, std::initializer_list<std::string_view> columns) {
+    for (const std::string_view column : columns)
+        row.Raw(column);
+}
+
 } // namespace posy

@@ -60,5 +60,7 @@ std::vector<int> ReadIntList(const Fields& row, std::string_view column, char se
 std::vector<std::vector<int>> ReadIntTuples(const Fields& row, std::string_view column, std::size_t size);
 /// Reads one such entry. Empty if the column is.
 std::vector<int> ReadIntTuple(const Fields& row, std::string_view column, std::size_t size);
+/// Accepts columns that the table carries and the game has no use for.
+void SkipColumns(const Fields& row, std::initializer_list<std::string_view> columns);
 
 } // namespace posy
