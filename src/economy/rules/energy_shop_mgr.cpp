@@ -11,7 +11,11 @@ EnergyShopMgr::EnergyShopMgr()
     : DailyShop({.currency = ItemTypeEnum::Energy,
                  .itemId = CommonMgr::EnergyItemId,
                  .saveKey = SaveDataDefine::DS_EnergyShopData,
-                 .packAmounts = {2, 5, 12, 25}, .freeAmount = 10, .firstVideoAmount = 5, .videoStep = 1, .savesGuideFlag = true}) {}
+                 .packAmounts = {2, 5, 12, 25},
+                 .freeAmount = 10,
+                 .firstVideoAmount = 5,
+                 .videoStep = 1,
+                 .savesGuideFlag = true}) {}
 
 void EnergyShopMgr::SetEnergyShopGuideDoneState(int state) {
     if (std::exchange(m_nGuideDoneState, state) != state)

@@ -12,7 +12,10 @@ GoldShopMgr::GoldShopMgr()
     : DailyShop({.currency = ItemTypeEnum::Gold,
                  .itemId = CommonMgr::GoldItemId,
                  .saveKey = SaveDataDefine::DS_GoldShopData,
-                 .packAmounts = {5000, 11000, 28000, 60000}, .freeAmount = 5000, .firstVideoAmount = 5000, .videoStep = -100}) {}
+                 .packAmounts = {5000, 11000, 28000, 60000},
+                 .freeAmount = 5000,
+                 .firstVideoAmount = 5000,
+                 .videoStep = -100}) {}
 
 void GoldShopMgr::Pay(int amount) const {
     PlayerMgr::Inst().AddPlayerGoldCount(amount, SystemTypeEnum::GoldShop, false);

@@ -7,8 +7,8 @@
 #include "framework/data/save_data_mgr.h"
 #include "shop/rules/road_npc_mgr.h"
 #include "shop/rules/vase_good_mgr.h"
-#include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/families/land_unlock_task_mgr.h"
+#include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/task_mgr.h"
 
 #include <algorithm>

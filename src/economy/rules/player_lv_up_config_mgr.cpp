@@ -7,7 +7,10 @@ namespace posy {
 void PlayerLvUpData::Read(const Fields& row) {
     row("PlayerLv", PlayerLv)("NeedExp", NeedExp)("MaxEnergyNum", MaxEnergyNum)("EnergyAddDisTime", EnergyAddDisTime);
     row("Gem", Gem)("Coin", Coin);
-    ReadIntPairs(row, "RewardItem", RewardItemIdArr, RewardItemCountArr);
+    for (const std::vector<int>& reward : ReadIntTuples(row, "RewardItem", 2)) {
+        RewardItemIdArr.push_back(reward[0]);
+        RewardItemCountArr.push_back(reward[1]);
+    }
     SkipColumns(row, {"ID", "MaxGiftNum"});
     if (EnergyAddDisTime < 1)
         row.Fail("EnergyAddDisTime", "must be 1 or more");

@@ -96,16 +96,11 @@ void PlayerMgr::AddPlayerHeartCount(int addNum, bool shouldRefreshShow) {
 
 std::string PlayerMgr::GetWealthText(ItemTypeEnum itemType) const {
     switch (itemType) {
-    case ItemTypeEnum::Gold:
-        return std::to_string(GetPlayerGoldCount());
-    case ItemTypeEnum::Gem:
-        return std::to_string(GetPlayerDiamondCount());
-    case ItemTypeEnum::Energy:
-        return fmt::format("{}/{}", GetPlayerEnergyCount(), m_nMaxEnergyNum);
-    case ItemTypeEnum::Heart:
-        return std::to_string(GetPlayerHeartCount());
-    default:
-        return "";
+    case ItemTypeEnum::Gold: return std::to_string(GetPlayerGoldCount());
+    case ItemTypeEnum::Gem: return std::to_string(GetPlayerDiamondCount());
+    case ItemTypeEnum::Energy: return fmt::format("{}/{}", GetPlayerEnergyCount(), m_nMaxEnergyNum);
+    case ItemTypeEnum::Heart: return std::to_string(GetPlayerHeartCount());
+    default: return "";
     }
 }
 

@@ -11,9 +11,9 @@
 #include "framework/platform/dot_data_mgr.h"
 #include "framework/ui/form_mgr.h"
 #include "shop/rules/vase_good_mgr.h"
+#include "tasks/rules/families/land_unlock_task_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
-#include "tasks/rules/families/land_unlock_task_mgr.h"
 #include "tasks/rules/task_mgr.h"
 
 #include <algorithm>

@@ -39,7 +39,7 @@ private:
     void SaveDoubleStates() const;
 
     bool m_bHaveInitData = false;
-    std::vector<std::string> m_earlyPurchases; ///< Completed before the wallet was loaded.
+    std::vector<std::string> m_earlyPurchases;   ///< Completed before the wallet was loaded.
     std::vector<int> m_pStoreItemDoubleStateArr; ///< By position in the list of packs.
     Ref<IDStoreForm> m_pStoreForm;
 };

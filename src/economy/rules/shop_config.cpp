@@ -1,5 +1,6 @@
 #include "economy/rules/shop_config.h"
 
+#include "framework/data/common_mgr.h"
 #include "framework/data/language.h"
 
 namespace posy {
@@ -9,14 +10,21 @@ void ShopConfigData::Read(const Fields& row) {
     row("BoxNum", BoxNum);
     SkipColumns(row, {"DescCn", "DescEn", "RefreshCostStr", "MaxTimes", "IsQuChong"});
 
-    ReadIntPairs(row, "GroupIdsStr", GroupIds, GroupRateArr);
+    for (const std::vector<int>& group : ReadIntTuples(row, "GroupIdsStr", 2)) {
+        GroupIds.push_back(group[0]);
+        GroupRateArr.push_back(group[1]);
+    }
     if (GroupIds.empty())
         row.Fail("GroupIdsStr", "names no group");
 
-    std::vector<int> hours, minutes;
-    ReadIntPairs(row, "RefreshTimeStr", hours, minutes, ':');
-    for (std::size_t i = 0; i < hours.size(); ++i)
-        RefreshTimeArr.push_back(hours[i] * 3600 + minutes[i] * 60);
+    for (const std::string& time : CommonMgr::GetStrArrBySplitStr(row.Get<std::string>("RefreshTimeStr"), ';')) {
+        const std::vector<std::string_view> parts = Split(time, ':');
+        const auto hour = ParseInt(parts.front());
+        const auto minute = ParseInt(parts.back());
+        if (parts.size() != 2 || !hour || !minute)
+            row.Fail("RefreshTimeStr", "must hold times such as 9:30");
+        RefreshTimeArr.push_back(*hour * 3600 + *minute * 60);
+    }
 }
 
 const std::string& ShopConfigData::GetName() const {
@@ -31,13 +39,10 @@ void ShopGroupData::Read(const Fields& row) {
     if (GoodsType != ShopGoodsType::Item && GoodsType != ShopGoodsType::Seedlings)
         row.Fail("GoodsType", "must be 1 or 2");
 
-    const std::vector<int> price = ReadIntList(row, "Price");
-    if (price.empty())
-        return;
-    if (price.size() != 2)
-        row.Fail("Price", "must be a currency and an amount");
-    PriceType = static_cast<ItemTypeEnum>(price[0]);
-    PriceNum = price[1];
+    if (const std::vector<int> price = ReadIntTuple(row, "Price", 2); !price.empty()) {
+        PriceType = static_cast<ItemTypeEnum>(price[0]);
+        PriceNum = price[1];
+    }
 }
 
 } // namespace posy
