@@ -70,8 +70,9 @@ private:
         TaskPtr task;
     };
 
-    /// `handle` gives one event to a task, and returns whether the task changed.
-    template <class Handler> void Deliver(Handler handle);
+    /// Gives an event to the one condition that it concerns, in every registered task.
+    template <class Condition, class... Args>
+    void Deliver(Condition TaskItemClass::*condition, bool (Condition::*handler)(Args...), Args... args);
 
     /// In the order in which the keys first came. An emptied key keeps its place.
     std::vector<Registration> m_pAllTaskItemDic;

@@ -30,7 +30,7 @@ protected:
         return (FieldText(first) + ... + ("-" + FieldText(rest)));
     }
     /// These refuse an id that the item table lacks.
-    static int ReadItemId(SavedString& saved);
+    static int RequireItem(int itemId);
     static std::vector<int> ReadItemIds(SavedString& saved);
     /// Reads a list that runs in step with `ids`.
     static std::vector<int> ReadListFor(const std::vector<int>& ids, SavedString& saved);

@@ -21,6 +21,7 @@ struct TaskSlot {
 
     static TaskSlot Of(const TaskItemClass& task);
     int GetSaveKey() const;
+    bool operator==(const TaskSlot&) const = default;
 
     /// Builds a task for this slot and saves it.
     TaskPtr Create(const TaskItemData& row) const;

@@ -17,6 +17,8 @@ public:
     const std::vector<int>& GetHaveItemNums() const { return m_pHaveItemNums; }
 
 private:
+    /// Adds to the need for an item that is asked for already.
+    void AddNeed(int itemId, int count);
     void ReadFields(SavedString& saved) override;
     std::string WriteFields() const override { return Join(m_pNeedItemIds, m_pNeedItemNums, m_pHaveItemNums); }
     bool IsMet() const override { return AllReach(m_pHaveItemNums, m_pNeedItemNums); }

@@ -48,7 +48,8 @@ public:
     void SetMainTaskShow(Ref<IDMainTaskShow> show) { m_pMainTaskShow = show; }
 
 private:
-    void LoadSlot(TaskSlot slot, const TaskItemData& row);
+    void LoadUntaken(const SlottedRow& entry);
+    void LoadTaken(const SlottedRow& entry);
     bool IsTaskMeetTakeCondition(const TaskItemData& row) const;
     /// Offers the rows that have been reached since. Returns whether there were any.
     bool ReJudgeCanTakeMainTaskList();

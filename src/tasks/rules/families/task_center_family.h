@@ -22,8 +22,8 @@ public:
 
 protected:
     bool IsTaskMeetTakeCondition(const TaskItemData& row) const;
-    /// Whether `task` is listed and not yet claimed.
-    bool IsOpenTask(const TaskPtr& task) const;
+    /// Stops and pays a task. False, with nothing paid, unless it is listed and not yet claimed.
+    bool PayOnce(const TaskPtr& task);
     /// Lists a new task of the row, and takes it.
     void Take(const SlottedRow& entry);
     /// Lists the saved task, or takes a new one if the slot was never written.
