@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace posy {
 
@@ -24,5 +25,10 @@ private:
 /// Draws from the context's generator. The top is excluded.
 int RandomRange(int low, int high);
 float RandomRange(float low, float high);
+
+/// One entry of a list that is not empty.
+template <class T> T RandomPick(const std::vector<T>& list) {
+    return list[RandomRange(0, static_cast<int>(list.size()))];
+}
 
 } // namespace posy

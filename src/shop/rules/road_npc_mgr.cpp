@@ -59,7 +59,7 @@ CustomerOrder RoadNpcMgr::DrawCustomer() {
     if (npcId == 0 || freeTags.empty())
         return {npcId};
 
-    const int orderTag = freeTags[RandomRange(0, static_cast<int>(freeTags.size()))];
+    const int orderTag = RandomPick(freeTags);
     const int vaseGoodId = VaseGoodMgr::Inst().GetRandomVaseGoodOrderId();
     if (vaseGoodId == 0)
         return {npcId};

@@ -71,7 +71,7 @@ bool VaseGoodMgr::IsVaseUnlock(int vaseId) const {
 
 int VaseGoodMgr::GetRandomVaseGoodOrderId() const {
     const std::vector<int> ids = DrawOrderCandidates();
-    return ids.empty() ? 0 : ids[RandomRange(0, static_cast<int>(ids.size()))];
+    return ids.empty() ? 0 : RandomPick(ids);
 }
 
 std::vector<int> VaseGoodMgr::DrawOrderCandidates() const {
