@@ -24,7 +24,8 @@ void PayChoice(TaskItemClass& task, int selTag) {
     if (selTag == BranchTaskMgr::kBaseReward) {
         task.pTaskBaseReward.OnTaskDoSubmit();
     } else if (selTag == BranchTaskMgr::kGroupReward1 || selTag == BranchTaskMgr::kGroupReward2) {
-        TaskGroupReward& group = selTag == BranchTaskMgr::kGroupReward1 ? task.pTaskGroupReward1 : task.pTaskGroupReward2;
+        TaskGroupReward& group =
+            selTag == BranchTaskMgr::kGroupReward1 ? task.pTaskGroupReward1 : task.pTaskGroupReward2;
         group.OnRewardBeSel();
         group.OnTaskDoSubmit();
     }

@@ -15,8 +15,8 @@ bool IsClaimed(const TaskItemClass& task) {
 } // namespace
 
 bool TaskCenterFamily::HasClaimableTask() const {
-    return std::ranges::any_of(m_pTaskList,
-                               [](const TaskPtr& task) { return task->IsTaskMeetNeedCondition() && !IsClaimed(*task); });
+    return std::ranges::any_of(
+        m_pTaskList, [](const TaskPtr& task) { return task->IsTaskMeetNeedCondition() && !IsClaimed(*task); });
 }
 
 bool TaskCenterFamily::IsTaskMeetTakeCondition(const TaskItemData& row) const {
