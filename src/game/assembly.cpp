@@ -1,6 +1,8 @@
 #include "game/assembly.h"
 
 #include "framework/app/game_hooks.h"
+#include "tasks/rules/features/system_open_mgr.h"
+#include "tasks/rules/guide/sprog_guide_mgr.h"
 
 namespace posy {
 
@@ -9,7 +11,10 @@ void AssembleRules() {
     hooks.readTables = ReadTables;
     hooks.initManagers = InitManagers;
     hooks.createTimers = CreateTimers;
+    hooks.afterStartUp = [] { SystemOpenMgr::Inst().AfterPlayerAndTaskInitCall(); };
     hooks.onNewDay = OnNewDay;
+    hooks.guideWaitsForForms = [](int guideId) { return SprogGuideConfigMgr::Inst().IsTriggerStep(guideId); };
+    hooks.isGuiding = [] { return SprogGuideMgr::Inst().IsGuiding(); };
 }
 
 } // namespace posy

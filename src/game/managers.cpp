@@ -1,11 +1,14 @@
 #include "framework/app/game_mgr.h"
+#include "framework/platform/dot_data_mgr.h"
 #include "game/assembly.h"
+#include "tasks/rules/guide/sprog_guide_mgr.h"
+#include "tasks/rules/story/npc_mgr.h"
 
 namespace posy {
 
 void InitManagers() {
     GameMgr::Inst().InitData();
-    // DotDataMgr::Inst().InitData();
+    DotDataMgr::Inst().InitData();
     // SystemOpenMgr::Inst().InitData();
     // PlayerMgr::Inst().InitData();
     // PlotMgr::Inst().InitData();
@@ -15,13 +18,13 @@ void InitManagers() {
     // FlowerSeedlingMgr::Inst().InitData();
     // VaseGoodMgr::Inst().InitData();
     // ExploresDataMgr::Inst().InitData();
-    // NpcMgr::Inst().InitData();
+    NpcMgr::Inst().InitData();
     // FlowerOrderMgr::Inst().InitData();
     // MarketOrderMgr::Inst().InitData();
     // TaskMgr::Inst().InitData(); // After the managers whose state a new task reads.
     // BranchTaskMgr::Inst().InitData();
     // FlowerShopSaleDeskMgr::Inst().InitData();
-    // SprogGuideMgr::Inst().InitData();
+    SprogGuideMgr::Inst().InitData();
     // PetExploreMgr::Inst().InitData();
     // WanliWellMgr::Inst().InitData();
     // EnergyShopMgr::Inst().InitData();
@@ -30,7 +33,6 @@ void InitManagers() {
     // FlowerCultivateMgr::Inst().InitData();
     // BaseShopMgr::Inst().InitData();
     // RechargeMgr::Inst().InitData();
-    // ADMgr::Inst().InitData();
     // RoadNpcMgr::Inst().InitData();
 }
 
@@ -43,7 +45,7 @@ void OnNewDay() {
     // DailyTaskMgr::Inst().ResetSaveDataOnNewDay();
     // EnergyShopMgr::Inst().ResetEnergyShopDataOnNewDay();
     // GoldShopMgr::Inst().ResetGoldShopDataOnNewDay();
-    // DotDataMgr::Inst().ResetSaveDataOnNewDay();
+    DotDataMgr::Inst().ResetSaveDataOnNewDay();
 }
 
 } // namespace posy

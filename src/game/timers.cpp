@@ -1,10 +1,22 @@
+#include "framework/platform/ad_mgr.h"
+#include "framework/platform/dot_data_mgr.h"
 #include "framework/timers/static_timer_parent.h"
 #include "game/assembly.h"
 
 namespace posy {
+namespace {
+
+/// Adds a timer and lets it restore its run. Its name, which is part of its save key, ends in its id.
+template <class Timer> Timer& AddTimer(StaticTimerParent& engine, const std::string& name, int id) {
+    Timer& timer = engine.AddTimer<Timer>();
+    timer.InitData(name + std::to_string(id), id);
+    return timer;
+}
+
+} // namespace
 
 // Each timer restores its saved run here, when all the managers have loaded. They tick in this order.
-void CreateTimers([[maybe_unused]] StaticTimerParent& engine) {
+void CreateTimers(StaticTimerParent& engine) {
     // AddLandTimers(engine);
     // AddDeskTimers(engine);
     // AddVaseGoodMakeTimers(engine);
@@ -15,8 +27,8 @@ void CreateTimers([[maybe_unused]] StaticTimerParent& engine) {
     // AddPetExploreTimers(engine);
     // AddWanliWellTimers(engine);
     // AddCultivatePenTimers(engine);
-    // AddAdInterstitialTimers(engine);
-    // AddGamePlayTimers(engine);
+    ADMgr::Inst().SetAdInterstitialTimer(AddTimer<AdInterstitialTimer>(engine, "AdInterstitialTimer", 1001));
+    DotDataMgr::Inst().SetGamePlayTimer(AddTimer<GamePlayTimer>(engine, "GamePlayTimer", 1001));
 }
 
 } // namespace posy

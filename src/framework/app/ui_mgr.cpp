@@ -5,6 +5,7 @@
 #include "framework/audio/music_manager.h"
 #include "framework/data/config_mgr.h"
 #include "framework/data/save_data_mgr.h"
+#include "framework/platform/sdk_manger.h"
 #include "framework/timers/static_timer_parent.h"
 #include "framework/timers/timer_mgr.h"
 #include "framework/ui/form_mgr.h"
@@ -40,6 +41,7 @@ void UIMgr::InitServices(bool haveOpenGame) {
         return;
     AudioManager::Inst().InitData();
     MusicManager::Inst().InitData();
+    SdkManger::Inst().InitData();
 }
 
 void UIMgr::LoadToNextScene(GameSceneTag frontSceneTag, GameSceneTag nextSceneTag) {

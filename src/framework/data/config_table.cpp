@@ -46,4 +46,9 @@ void SkipColumns(const Fields& row, std::initializer_list<std::string_view> colu
         row.Raw(column);
 }
 
+std::pair<int, int> ReadIntPair(const Fields& row, std::string_view column) {
+    const std::vector<int> pair = ReadIntTuple(row, column, 2);
+    return pair.empty() ? std::pair(0, 0) : std::pair(pair[0], pair[1]);
+}
+
 } // namespace posy

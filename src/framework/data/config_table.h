@@ -62,5 +62,7 @@ std::vector<std::vector<int>> ReadIntTuples(const Fields& row, std::string_view 
 std::vector<int> ReadIntTuple(const Fields& row, std::string_view column, std::size_t size);
 /// Accepts columns that the table carries and the game has no use for.
 void SkipColumns(const Fields& row, std::initializer_list<std::string_view> columns);
+/// Reads "1,2". Both are 0 if the column is empty.
+std::pair<int, int> ReadIntPair(const Fields& row, std::string_view column);
 
 } // namespace posy

@@ -2,6 +2,8 @@
 
 #include "runtime/host/preference_store.h"
 
+#include <algorithm>
+
 namespace posy {
 namespace {
 
@@ -56,6 +58,15 @@ bool SaveDataMgr::Read(const std::string& key, std::string_view defaultValue,
     return false;
 }
 
+std::vector<int> SaveDataMgr::ReadIdList(const std::string& key, const std::function<bool(int)>& isKnown) {
+    std::vector<int> ids;
+    Read(key, "0", [&](SavedString& saved) {
+        ids = saved.Whole() == "0" ? std::vector<int>() : saved.Ints();
+        SavedString::Require(std::ranges::all_of(ids, isKnown), "it has an id that the tables lack");
+    });
+    return ids;
+}
+
 void SaveDataMgr::Reject(const std::string& key, std::string_view reason) {
     m_bHaveSaveData = true;
     Store().Reject(key, reason);
@@ -74,6 +85,10 @@ void SaveDataMgr::SetFloatSaveData(const std::string& key, float value) {
 void SaveDataMgr::SetStringSaveData(const std::string& key, std::string value) {
     m_bHaveSaveData = true;
     Store().Set(key, std::move(value));
+}
+
+void SaveDataMgr::SaveIdList(const std::string& key, const std::vector<int>& ids) {
+    SetStringSaveData(key, ids.empty() ? "0" : fmt::to_string(fmt::join(ids, "_")));
 }
 
 void SaveDataMgr::SaveDataToDisk() {

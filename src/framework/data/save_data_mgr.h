@@ -25,12 +25,15 @@ public:
     /// Hands a string entry to `parse`. If that throws `BadSavedEntry`, the entry is rejected and `parse` runs again
     /// on the default, so it should only assign. Returns false in that case.
     bool Read(const std::string& key, std::string_view defaultValue, const std::function<void(SavedString&)>& parse);
+    /// Ids joined by "_", or "0" for none. One id that is not known rejects the whole list.
+    std::vector<int> ReadIdList(const std::string& key, const std::function<bool(int)>& isKnown);
     /// For an entry that parses but makes no sense, such as an id that no table has.
     void Reject(const std::string& key, std::string_view reason);
 
     void SetIntSaveData(const std::string& key, int value);
     void SetFloatSaveData(const std::string& key, float value);
     void SetStringSaveData(const std::string& key, std::string value);
+    void SaveIdList(const std::string& key, const std::vector<int>& ids);
 
     /// Writes the store if anything changed. A failure is logged, and the next call tries again.
     void SaveDataToDisk();

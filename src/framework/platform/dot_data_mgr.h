@@ -42,9 +42,8 @@ public:
     void OnFlowerStarUpCall(int starLv) const;
 
 private:
-    void BeginLoginDay(int loginDays);
-    void SaveLoginData() const;
-    void JudgeLoginTimesOneDay() const;
+    void BeginLoginDay();
+    void CountLogin();
     void StartPlayTimeStep() const;
 
     int m_nLoginDays = 0;

@@ -61,6 +61,7 @@ private:
 
     void OnMessage(const HostMessage& message);
     void onRewardedCb(std::string_view answer);
+    void PollVideoAnswer(int pollsLeft);
     void LouDanCall(const std::string& sku);
 
     bool m_bHaveDoLouDan = false;

@@ -17,6 +17,8 @@ enum class FeatureEntry { Building, MenuButton };
 class SystemOpenMgr : public Singleton<SystemOpenMgr> {
 public:
     void InitData();
+    /// Start-up opens nothing by itself: a feature that is due waits for the next level-up or task.
+    void AfterPlayerAndTaskInitCall() const {}
 
     bool IsSystemOpened(SystemTypeEnum type) const { return m_pOpenSystems.contains(type); }
     /// For a tap on the way in: whether the feature is open. If not, a toast says when it will be.

@@ -50,7 +50,6 @@ private:
         bool Fires(const SprogGuideData& step) const;
     };
 
-    void LoadQueue();
     void LoadCurStep();
     void Raise(const Event& event);
     void Trigger(const SprogGuideData& first);
