@@ -1,3 +1,9 @@
+#include "economy/rules/item_mgr.h"
+#include "economy/rules/player_mgr.h"
+#include "economy/rules/shops/energy_shop_mgr.h"
+#include "economy/rules/shops/gold_shop_mgr.h"
+#include "economy/rules/shops/recharge_mgr.h"
+#include "economy/rules/wanli_well_mgr.h"
 #include "framework/app/game_mgr.h"
 #include "framework/platform/dot_data_mgr.h"
 #include "game/assembly.h"
@@ -10,10 +16,10 @@ void InitManagers() {
     GameMgr::Inst().InitData();
     DotDataMgr::Inst().InitData();
     // SystemOpenMgr::Inst().InitData();
-    // PlayerMgr::Inst().InitData();
+    PlayerMgr::Inst().InitData();
     // PlotMgr::Inst().InitData();
     // LandItemMgr::Inst().InitData();
-    // ItemMgr::Inst().InitData();
+    ItemMgr::Inst().InitData();
     // FlowerUnlockAndStarMgr::Inst().InitData();
     // FlowerSeedlingMgr::Inst().InitData();
     // VaseGoodMgr::Inst().InitData();
@@ -26,25 +32,24 @@ void InitManagers() {
     // FlowerShopSaleDeskMgr::Inst().InitData();
     SprogGuideMgr::Inst().InitData();
     // PetExploreMgr::Inst().InitData();
-    // WanliWellMgr::Inst().InitData();
-    // EnergyShopMgr::Inst().InitData();
-    // GoldShopMgr::Inst().InitData();
+    WanliWellMgr::Inst().InitData();
+    EnergyShopMgr::Inst().InitData();
+    GoldShopMgr::Inst().InitData();
     // FlowerShopVaseGoodMakeMgr::Inst().InitData();
     // FlowerCultivateMgr::Inst().InitData();
-    // BaseShopMgr::Inst().InitData();
-    // RechargeMgr::Inst().InitData();
+    RechargeMgr::Inst().InitData();
     // RoadNpcMgr::Inst().InitData();
 }
 
 void OnNewDay() {
     GameMgr::Inst().ResetSaveDataOnNewDay();
-    // PlayerMgr::Inst().ResetSaveDataOnNewDay();
+    PlayerMgr::Inst().ResetSaveDataOnNewDay();
     // FlowerOrderMgr::Inst().ResetSaveDataOnNewDay();
     // BranchTaskMgr::Inst().ResetSaveDataOnNewDay();
     // PetExploreMgr::Inst().ResetSaveDataOnNewDay();
     // DailyTaskMgr::Inst().ResetSaveDataOnNewDay();
-    // EnergyShopMgr::Inst().ResetEnergyShopDataOnNewDay();
-    // GoldShopMgr::Inst().ResetGoldShopDataOnNewDay();
+    EnergyShopMgr::Inst().ResetEnergyShopDataOnNewDay();
+    GoldShopMgr::Inst().ResetGoldShopDataOnNewDay();
     DotDataMgr::Inst().ResetSaveDataOnNewDay();
 }
 

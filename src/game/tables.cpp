@@ -1,3 +1,9 @@
+#include "economy/rules/item_config_mgr.h"
+#include "economy/rules/player_lv_up_config_mgr.h"
+#include "economy/rules/portrait_config.h"
+#include "economy/rules/shops/recharge_config_mgr.h"
+#include "economy/rules/shops/shop_config.h"
+#include "economy/rules/trevi_fountain_config_mgr.h"
 #include "framework/audio/sound_config.h"
 #include "framework/data/config_mgr.h"
 #include "framework/data/language.h"
@@ -21,16 +27,16 @@ void ReadTables() {
     // ConfigMgr::Load("Config/Exploreseed", &ExploreseedConfigMgr::SetExploreseedDataList);
     // ConfigMgr::Load("Config/GeneLab", &GeneConfigMgr::SetGeneDataList);
     ConfigMgr::Load("Config/SprogGuide", &SprogGuideConfigMgr::SetSprogGuideDataList);
-    // ConfigMgr::Load("Config/HeadFrame", &HeadFrameConfigMgr::SetHeadFrameDataList);
-    // ConfigMgr::Load("Config/HeadKuang", &HeadKuangConfigMgr::SetHeadFrameDataList);
-    // ConfigMgr::Load("Config/ItemConfig", &ItemConfigMgr::SetItemDataList);
+    ConfigMgr::Load("Config/HeadFrame", &HeadFrameConfigMgr::SetHeadFrameDataList);
+    ConfigMgr::Load("Config/HeadKuang", &HeadKuangConfigMgr::SetHeadFrameDataList);
+    ConfigMgr::Load("Config/ItemConfig", &ItemConfigMgr::SetItemDataList);
     // ConfigMgr::Load("Config/LandBlank", &LandBlankConfigMgr::SetLandBlankDataList);
     // ConfigMgr::Load("Config/SpecialProduce", &SpecialProduceConfigMgr::SetSpecialProduceDataList);
     // ConfigMgr::Load("Config/LandLvUp", &LandLvUpConfigMgr::SetLandLvUpDataList);
     ConfigMgr::Load("Config/Language", &LanguageConfigMgr::SetLanguageDataList);
     ConfigMgr::Load("Config/NPCData", &NpcConfigMgr::SetNpcDataList);
     ConfigMgr::Load("Config/NPCintr", &NpcCintrConfigMgr::SetNpcCintrDataList);
-    // ConfigMgr::Load("Config/PlayerLvUp", &PlayerLvUpConfigMgr::SetPlayerLvUpDataList);
+    ConfigMgr::Load("Config/PlayerLvUp", &PlayerLvUpConfigMgr::SetPlayerLvUpDataList);
     ConfigMgr::Load("Config/PlotData", &PlotConfigMgr::SetPlotDataList);
     ConfigMgr::Load("Config/PlotSence", &PlotSceneConfigMgr::SetPlotSceneDataList);
     ConfigMgr::Load("Config/PlotDialog", &PlotDialogConfigMgr::SetPlotDialogDataList);
@@ -41,12 +47,12 @@ void ReadTables() {
     // ConfigMgr::Load("Config/Vase", &VaseConfigMgr::SetVaseDataList);
     // ConfigMgr::Load("Config/VaseGoods", &VaseGoodsConfigMgr::SetVaseGoodsDataList);
     // ConfigMgr::Load("Config/TreasureBox", &TreasureBoxConfigMgr::SetTreasureBoxDataList);
-    // ConfigMgr::Load("Config/Recharge", &RechargeConfigMgr::SetRechargeDataList);
+    ConfigMgr::Load("Config/Recharge", &RechargeConfigMgr::SetRechargeDataList);
     ConfigMgr::Load("Config/SystemOpen", &SystemOpenConfigMgr::SetSystemOpenDataList);
     // ConfigMgr::Load("Config/TaskConfig", &TaskConfigMgr::SetTaskItemDataList);
-    // ConfigMgr::Load("Config/ShopConfig", &ShopConfigMgr::SetShopConfigDataList);
-    // ConfigMgr::Load("Config/ShopGroup", &ShopGroupConfigMgr::SetShopGroupDataList);
-    // ConfigMgr::Load("Config/TreviFountain", &TreviFountainConfigMgr::SetTreviFountainDataList);
+    ConfigMgr::Load("Config/ShopConfig", &ShopConfigMgr::SetShopConfigDataList);
+    ConfigMgr::Load("Config/ShopGroup", &ShopGroupConfigMgr::SetShopGroupDataList);
+    ConfigMgr::Load("Config/TreviFountain", &TreviFountainConfigMgr::SetTreviFountainDataList);
     ConfigMgr::Load("Config/TaskGuide", &TaskGuideConfigMgr::SetTaskGuideDataList);
     // ConfigMgr::Load("Config/Flowerpot", &FlowerpotConfigMgr::SetFlowerpotDataList);
     // GeneConfigMgr::Inst().InitData();

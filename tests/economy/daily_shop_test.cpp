@@ -1,5 +1,5 @@
-#include "economy/rules/energy_shop_mgr.h"
-#include "economy/rules/gold_shop_mgr.h"
+#include "economy/rules/shops/energy_shop_mgr.h"
+#include "economy/rules/shops/gold_shop_mgr.h"
 #include "economy_test.h"
 
 namespace posy {

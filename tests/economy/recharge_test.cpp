@@ -1,4 +1,4 @@
-#include "economy/rules/recharge_mgr.h"
+#include "economy/rules/shops/recharge_mgr.h"
 #include "economy_test.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/platform/sdk_manger.h"

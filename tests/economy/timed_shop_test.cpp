@@ -1,4 +1,4 @@
-#include "economy/rules/timed_shops/shop_mgr.h"
+#include "economy/rules/shops/timed/shop_mgr.h"
 #include "economy_test.h"
 #include "framework/timers/timer_mgr.h"
 #include "tasks/rules/features/system_type.h"

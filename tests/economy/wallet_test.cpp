@@ -1,6 +1,6 @@
-#include "economy/rules/base_shop_mgr.h"
 #include "economy/rules/item_config_mgr.h"
-#include "economy/rules/shop_config.h"
+#include "economy/rules/shops/base_shop_mgr.h"
+#include "economy/rules/shops/shop_config.h"
 #include "economy_test.h"
 #include "framework/data/config_mgr.h"
 #include "land/rules/flower_seedling_mgr.h"

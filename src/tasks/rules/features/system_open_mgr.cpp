@@ -1,8 +1,8 @@
 #include "tasks/rules/features/system_open_mgr.h"
 
-#include "economy/rules/base_shop_mgr.h"
 #include "economy/rules/player_mgr.h"
-#include "economy/rules/timed_shops/shop_mgr.h"
+#include "economy/rules/shops/base_shop_mgr.h"
+#include "economy/rules/shops/timed/shop_mgr.h"
 #include "economy/rules/wanli_well_mgr.h"
 #include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "framework/data/language.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/rules/timed_shops/shop_child_system.h"
+#include "economy/rules/shops/timed/shop_child_system.h"
 #include "runtime/core/context.h"
 
 #include <memory>

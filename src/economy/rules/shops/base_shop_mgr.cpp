@@ -1,8 +1,8 @@
-#include "economy/rules/base_shop_mgr.h"
+#include "economy/rules/shops/base_shop_mgr.h"
 
 #include "economy/rules/item_mgr.h"
 #include "economy/rules/player_mgr.h"
-#include "economy/rules/shop_config.h"
+#include "economy/rules/shops/shop_config.h"
 #include "framework/platform/dot_data_mgr.h"
 #include "land/rules/flower_seedling_mgr.h"
 #include "tasks/rules/features/system_type.h"

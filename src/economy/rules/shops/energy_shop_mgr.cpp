@@ -1,4 +1,4 @@
-#include "economy/rules/energy_shop_mgr.h"
+#include "economy/rules/shops/energy_shop_mgr.h"
 
 #include "economy/rules/player_mgr.h"
 #include "framework/data/common_mgr.h"

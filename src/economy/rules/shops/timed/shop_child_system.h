@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/rules/shop_config.h"
+#include "economy/rules/shops/shop_config.h"
 #include "runtime/core/signal.h"
 
 namespace posy {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/rules/daily_shop.h"
+#include "economy/rules/shops/daily_shop.h"
 #include "runtime/core/context.h"
 
 namespace posy {

@@ -1,6 +1,6 @@
-#include "economy/rules/timed_shops/shop_child_system_timer.h"
+#include "economy/rules/shops/timed/shop_child_system_timer.h"
 
-#include "economy/rules/timed_shops/shop_mgr.h"
+#include "economy/rules/shops/timed/shop_mgr.h"
 #include "framework/data/save_data_mgr.h"
 
 #include <algorithm>

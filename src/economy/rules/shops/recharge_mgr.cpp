@@ -1,7 +1,7 @@
-#include "economy/rules/recharge_mgr.h"
+#include "economy/rules/shops/recharge_mgr.h"
 
 #include "economy/rules/player_mgr.h"
-#include "economy/rules/recharge_config_mgr.h"
+#include "economy/rules/shops/recharge_config_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/data/language.h"
 #include "framework/data/save_data_mgr.h"

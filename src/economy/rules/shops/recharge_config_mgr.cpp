@@ -1,4 +1,4 @@
-#include "economy/rules/recharge_config_mgr.h"
+#include "economy/rules/shops/recharge_config_mgr.h"
 
 #include "framework/data/language.h"
 

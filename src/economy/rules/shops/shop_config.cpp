@@ -1,4 +1,4 @@
-#include "economy/rules/shop_config.h"
+#include "economy/rules/shops/shop_config.h"
 
 #include "framework/data/common_mgr.h"
 #include "framework/data/language.h"

@@ -1,4 +1,4 @@
-#include "economy/rules/daily_shop.h"
+#include "economy/rules/shops/daily_shop.h"
 
 #include "economy/rules/player_mgr.h"
 #include "framework/data/save_data_mgr.h"
