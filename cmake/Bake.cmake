@@ -20,5 +20,6 @@ add_custom_command(
             ${POSY_ASSETS}/Pictures --packer $<TARGET_FILE:pack_atlas> --spare-cache ${CMAKE_BINARY_DIR}/bake-cache
     DEPENDS pack_atlas ${pictures} ${CMAKE_BINARY_DIR}/pictures.list assets/Config/Vase.json
             assets/Config/VaseGoods.json tools/bake/bake_pictures.py tools/bake/compose_goods.py tools/bake/pictures.py
+            tools/bake/cache.py
     COMMENT "Baking the pictures")
 add_custom_target(bake ALL DEPENDS ${POSY_ASSETS}/Pictures/index.txt)

@@ -13,16 +13,14 @@ Rendered pictures and packed pages are cached by their content, for every build 
 """
 
 import argparse
-import hashlib
 import os
 import shutil
 import subprocess
 import sys
-import tempfile
-import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from cache import Cache, digest
 from pictures import AssetError, read_pictures
 
 # These share pages, so that the land scene takes few draw calls. Any other folder has pages of its own.
@@ -32,47 +30,6 @@ LAND_PAGE_SIZE = 4096
 OTHER_PAGE_SIZE = 1024
 # Each of these pictures has a page to itself, which is dropped when it is no longer shown.
 TRANSIENT_FOLDER = "Large"
-CACHE_SECONDS = 7 * 24 * 3600
-
-
-def digest(*things):
-    return hashlib.sha256(repr(things).encode()).hexdigest()[:32]
-
-
-class Cache:
-    """Folders named after all that went into them. One appears whole or not at all, also when bakes run at once."""
-
-    def __init__(self, spare):
-        self.root = Path(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache")) / "posy-lane" / "pictures"
-        try:
-            self.root.mkdir(parents=True, exist_ok=True)
-            tempfile.TemporaryFile(dir=self.root).close()
-        except OSError:
-            self.root = spare
-            self.root.mkdir(parents=True, exist_ok=True)
-
-    def get(self, key, fill):
-        entry = self.root / key
-        if not entry.exists():
-            draft = Path(tempfile.mkdtemp(dir=self.root))
-            try:
-                fill(draft)
-                draft.rename(entry)
-            except OSError:
-                if not entry.exists():
-                    raise
-            finally:
-                shutil.rmtree(draft, ignore_errors=True)
-        os.utime(entry)
-        return entry
-
-    def prune(self):
-        for entry in self.root.iterdir():
-            try:
-                if entry.stat().st_mtime < time.time() - CACHE_SECONDS:
-                    shutil.rmtree(entry)
-            except OSError:
-                pass  # Another bake got there first.
 
 
 def run(command, text, subject):
@@ -177,7 +134,7 @@ def main():
     parser.add_argument("--spare-cache", type=Path, required=True, help="used if the user's cache is not writable")
     arguments = parser.parse_args()
     try:
-        bake(arguments.assets_dir, arguments.out_dir, arguments.packer, Cache(arguments.spare_cache))
+        bake(arguments.assets_dir, arguments.out_dir, arguments.packer, Cache("pictures", arguments.spare_cache))
     except AssetError as error:
         sys.exit(str(error))
 
