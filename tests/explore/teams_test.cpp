@@ -1,0 +1,85 @@
+#include "economy/rules/player_mgr.h"
+#include "explore/rules/explores_data_mgr.h"
+#include "explore/rules/model_map_find_team_timer.h"
+#include "support/rules_test.h"
+
+namespace posy {
+namespace {
+
+const std::string kKey = "DS_ModelMapFindTeamState1001";
+
+ModelMapFindTeamTimer& Team(int teamId = 1001) {
+    ModelMapFindTeamTimer::AddModelMapFindTeamTimerItems();
+    return *ModelMapFindTeamTimer::Find(teamId);
+}
+
+using MapOfPlaces = RulesTest;
+
+TEST_F(MapOfPlaces, APlaceOpensWithTheLevelAndRemembersItsOpening) {
+    Launch();
+    EXPECT_EQ(ExploresDataMgr::Inst().GetMapState(22001), ExploreseedState::Normal);
+    EXPECT_EQ(ExploresDataMgr::Inst().GetMapState(22002), ExploreseedState::Lock);
+    PlayerMgr::Inst().AddPlyerExp(150, false);
+    EXPECT_EQ(ExploresDataMgr::Inst().GetMapState(22002), ExploreseedState::Normal);
+    ExploresDataMgr::Inst().SetHaveShowUnlockTip(22002);
+    Restart();
+    EXPECT_EQ(Entry("DS_ModelMapPlaceHaveShowUnlock22002"), "1");
+    EXPECT_TRUE(ExploresDataMgr::Inst().HaveShowUnlockTip(22002));
+    EXPECT_FALSE(ExploresDataMgr::Inst().HaveShowUnlockTip(22001));
+}
+
+TEST_F(MapOfPlaces, ARunGetsCheaperToFinishUntilItEnds) {
+    Launch();
+    EXPECT_EQ(ModelMapFindTeamTimer::Find(1001), nullptr);
+    Team().OnTeamStartFind(22001);
+    EXPECT_EQ(Entry(kKey), "2_22001_2031-03-10-12-00-00");
+    Restart(3600 - 361);
+    EXPECT_EQ(Team().GetSpeedUpDiamondCost(), 2);
+    Wait(1);
+    EXPECT_EQ(Team().GetSpeedUpDiamondCost(), 1);
+    EXPECT_EQ(Team().OnTeamGetRewardCall(), nullptr);
+    Pause(360);
+    EXPECT_EQ(Entry(kKey), "3_22001_0");
+}
+
+TEST_F(MapOfPlaces, TheSecondTeamOnceBoughtBringsEachKindOfRewardOnce) {
+    Launch();
+    ModelMapFindTeamTimer& team = Team(1002);
+    team.OnTeamStartFind(22001);
+    EXPECT_EQ(team.GetTeamState(), ModelMapFindState::Lock);
+    team.OnTeamUnlockCall();
+    for (const int placeId : {22001, 22002, 22003}) {
+        team.OnTeamStartFind(placeId);
+        team.OnSpeedUpCall();
+        team.OnTeamGetRewardCall();
+        team.OnTeamGetRewardCall();
+    }
+    EXPECT_EQ(Entry("DS_ModelMapFindTeamState1002"), "1_0_0");
+    EXPECT_EQ(PlayerMgr::Inst().GetPlayerGoldCount(), 600);
+    EXPECT_EQ(PlayerMgr::Inst().GetPlayerDiamondCount(), 30);
+    EXPECT_EQ(Entry("DS_FlowerSeedingNum130031"), "8");
+}
+
+TEST_F(MapOfPlaces, ATeamIsRestoredToAStateThatCanGoOn) {
+    const struct {
+        const char *saved, *after;
+        int secondsLeft;
+    } cases[] = {
+        {"2_22002_0", "2_22002_2031-03-10-12-00-00", 600},
+        {"2_22002_2031-04-01-00-00-00", "2_22002_2031-03-10-12-00-00", 600},
+        {"2_22002_2031-03-10-11-50-00", "3_22002_0", 0},
+        {"3_22002_2031-03-10-11-50-00", "3_22002_0", 0},
+        {"2_0_2031-03-10-11-59-00", "1_0_0", 0},
+        {"3_29999_0", "<none>", 0},
+    };
+    for (const auto& team : cases) {
+        SetEntry(kKey, team.saved);
+        Launch();
+        EXPECT_EQ(Team().GetTimerCurTimeIntCount(), team.secondsLeft) << team.saved;
+        EXPECT_EQ(Entry(kKey), team.after) << team.saved;
+        Quit();
+    }
+}
+
+} // namespace
+} // namespace posy
