@@ -20,8 +20,7 @@ void ExploreseedData::Read(const Fields& row) {
     std::tie(RewardId, RewardCount) = ReadIdAndAmount(row, "IconNum");
     for (const auto& flowerId : ReadIntTuples(row, "FlowerID", 1))
         CanFindIdArr.push_back(flowerId.front());
-    for (const char* unusedColumn : {"NameID", "FlowerPer", "IconPer", "JewelPer", "JewelNum"})
-        row.Raw(unusedColumn);
+    SkipColumns(row, {"NameID", "FlowerPer", "IconPer", "JewelPer", "JewelNum"});
 }
 
 const std::string& ExploreseedData::GetName() const {
