@@ -4,9 +4,15 @@
 #include "economy/rules/shops/gold_shop_mgr.h"
 #include "economy/rules/shops/recharge_mgr.h"
 #include "economy/rules/wanli_well_mgr.h"
+#include "explore/rules/explores_data_mgr.h"
+#include "explore/rules/pet_explore_mgr.h"
+#include "flowers/rules/flower_cultivate_mgr.h"
+#include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "framework/app/game_mgr.h"
 #include "framework/platform/dot_data_mgr.h"
 #include "game/assembly.h"
+#include "land/rules/flower_seedling_mgr.h"
+#include "land/rules/land_item_mgr.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/rules/story/npc_mgr.h"
 
@@ -18,12 +24,12 @@ void InitManagers() {
     // SystemOpenMgr::Inst().InitData();
     PlayerMgr::Inst().InitData();
     // PlotMgr::Inst().InitData();
-    // LandItemMgr::Inst().InitData();
+    LandItemMgr::Inst().InitData();
     ItemMgr::Inst().InitData();
-    // FlowerUnlockAndStarMgr::Inst().InitData();
-    // FlowerSeedlingMgr::Inst().InitData();
+    FlowerUnlockAndStarMgr::Inst().InitData();
+    FlowerSeedlingMgr::Inst().InitData();
     // VaseGoodMgr::Inst().InitData();
-    // ExploresDataMgr::Inst().InitData();
+    ExploresDataMgr::Inst().InitData();
     NpcMgr::Inst().InitData();
     // FlowerOrderMgr::Inst().InitData();
     // MarketOrderMgr::Inst().InitData();
@@ -31,12 +37,12 @@ void InitManagers() {
     // BranchTaskMgr::Inst().InitData();
     // FlowerShopSaleDeskMgr::Inst().InitData();
     SprogGuideMgr::Inst().InitData();
-    // PetExploreMgr::Inst().InitData();
+    PetExploreMgr::Inst().InitData();
     WanliWellMgr::Inst().InitData();
     EnergyShopMgr::Inst().InitData();
     GoldShopMgr::Inst().InitData();
     // FlowerShopVaseGoodMakeMgr::Inst().InitData();
-    // FlowerCultivateMgr::Inst().InitData();
+    FlowerCultivateMgr::Inst().InitData();
     RechargeMgr::Inst().InitData();
     // RoadNpcMgr::Inst().InitData();
 }
@@ -46,7 +52,7 @@ void OnNewDay() {
     PlayerMgr::Inst().ResetSaveDataOnNewDay();
     // FlowerOrderMgr::Inst().ResetSaveDataOnNewDay();
     // BranchTaskMgr::Inst().ResetSaveDataOnNewDay();
-    // PetExploreMgr::Inst().ResetSaveDataOnNewDay();
+    PetExploreMgr::Inst().ResetSaveDataOnNewDay();
     // DailyTaskMgr::Inst().ResetSaveDataOnNewDay();
     EnergyShopMgr::Inst().ResetEnergyShopDataOnNewDay();
     GoldShopMgr::Inst().ResetGoldShopDataOnNewDay();

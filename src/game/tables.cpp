@@ -4,12 +4,19 @@
 #include "economy/rules/shops/recharge_config_mgr.h"
 #include "economy/rules/shops/shop_config.h"
 #include "economy/rules/trevi_fountain_config_mgr.h"
+#include "explore/rules/exploreseed_config_mgr.h"
+#include "explore/rules/pet_explore_config_mgr.h"
+#include "flowers/rules/cultivate_config_mgr.h"
+#include "flowers/rules/flowerpot_config_mgr.h"
+#include "flowers/rules/gene_config_mgr.h"
 #include "framework/audio/sound_config.h"
 #include "framework/data/config_mgr.h"
 #include "framework/data/language.h"
 #include "framework/platform/analytics_config.h"
 #include "framework/ui/pool_config.h"
 #include "game/assembly.h"
+#include "land/rules/land_lv_up_config_mgr.h"
+#include "land/rules/reserved_tables.h"
 #include "tasks/rules/features/system_open_config.h"
 #include "tasks/rules/guide/sprog_guide_config.h"
 #include "tasks/rules/guide/task_guide_config.h"
@@ -21,18 +28,18 @@ namespace posy {
 // A table may use those above it while it loads, and none below.
 void ReadTables() {
     ConfigMgr::Load("Config/AdjustData", &AdjustConfigMgr::SetAdjustDataList);
-    // ConfigMgr::Load("Config/Cultivation", &CultivateConfigMgr::SetCultivateDateList);
+    ConfigMgr::Load("Config/Cultivation", &CultivateConfigMgr::SetCultivateDateList);
     ConfigMgr::Load("Config/KuvData", &KuvConfigMgr::SetKuvDataList);
-    // ConfigMgr::Load("Config/PetExplore", &PetExploreConfigMgr::SetExploreDataList);
-    // ConfigMgr::Load("Config/Exploreseed", &ExploreseedConfigMgr::SetExploreseedDataList);
-    // ConfigMgr::Load("Config/GeneLab", &GeneConfigMgr::SetGeneDataList);
+    ConfigMgr::Load("Config/PetExplore", &PetExploreConfigMgr::SetExploreDataList);
+    ConfigMgr::Load("Config/Exploreseed", &ExploreseedConfigMgr::SetExploreseedDataList);
+    ConfigMgr::Load("Config/GeneLab", &GeneConfigMgr::SetGeneDataList);
     ConfigMgr::Load("Config/SprogGuide", &SprogGuideConfigMgr::SetSprogGuideDataList);
     ConfigMgr::Load("Config/HeadFrame", &HeadFrameConfigMgr::SetHeadFrameDataList);
     ConfigMgr::Load("Config/HeadKuang", &HeadKuangConfigMgr::SetHeadFrameDataList);
     ConfigMgr::Load("Config/ItemConfig", &ItemConfigMgr::SetItemDataList);
-    // ConfigMgr::Load("Config/LandBlank", &LandBlankConfigMgr::SetLandBlankDataList);
-    // ConfigMgr::Load("Config/SpecialProduce", &SpecialProduceConfigMgr::SetSpecialProduceDataList);
-    // ConfigMgr::Load("Config/LandLvUp", &LandLvUpConfigMgr::SetLandLvUpDataList);
+    ConfigMgr::Load("Config/LandBlank", &LandBlankConfigMgr::SetLandBlankDataList);
+    ConfigMgr::Load("Config/SpecialProduce", &SpecialProduceConfigMgr::SetSpecialProduceDataList);
+    ConfigMgr::Load("Config/LandLvUp", &LandLvUpConfigMgr::SetLandLvUpDataList);
     ConfigMgr::Load("Config/Language", &LanguageConfigMgr::SetLanguageDataList);
     ConfigMgr::Load("Config/NPCData", &NpcConfigMgr::SetNpcDataList);
     ConfigMgr::Load("Config/NPCintr", &NpcCintrConfigMgr::SetNpcCintrDataList);
@@ -54,8 +61,8 @@ void ReadTables() {
     ConfigMgr::Load("Config/ShopGroup", &ShopGroupConfigMgr::SetShopGroupDataList);
     ConfigMgr::Load("Config/TreviFountain", &TreviFountainConfigMgr::SetTreviFountainDataList);
     ConfigMgr::Load("Config/TaskGuide", &TaskGuideConfigMgr::SetTaskGuideDataList);
-    // ConfigMgr::Load("Config/Flowerpot", &FlowerpotConfigMgr::SetFlowerpotDataList);
-    // GeneConfigMgr::Inst().InitData();
+    ConfigMgr::Load("Config/Flowerpot", &FlowerpotConfigMgr::SetFlowerpotDataList);
+    GeneConfigMgr::Inst().InitData();
 }
 
 } // namespace posy

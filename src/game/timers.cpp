@@ -1,10 +1,16 @@
 #include "economy/rules/energy_add_timer.h"
 #include "economy/rules/player_mgr.h"
 #include "economy/rules/wanli_well_mgr.h"
+#include "explore/rules/pet_explore_mgr.h"
+#include "explore/rules/pet_explore_timer.h"
+#include "flowers/rules/cultivate_pen_timer.h"
+#include "flowers/rules/flower_cultivate_mgr.h"
 #include "framework/platform/ad_mgr.h"
 #include "framework/platform/dot_data_mgr.h"
 #include "framework/timers/static_timer_parent.h"
 #include "game/assembly.h"
+#include "land/rules/land_item_mgr.h"
+#include "land/rules/land_timer_item.h"
 
 namespace posy {
 namespace {
@@ -23,20 +29,40 @@ void AddEnergyTimer(StaticTimerParent& engine) {
     PlayerMgr::Inst().SetEnergyAddTimer(timer);
 }
 
+/// Each is handed over before it restores its run: a plot that ripened meanwhile clears its timer.
+void AddLandTimers(StaticTimerParent& engine) {
+    for (int number = 1; number <= CommonMgr::TotalLandItemCount; ++number) {
+        const int landId = CommonMgr::FirstLandItemId + number - 1;
+        auto& timer = engine.AddTimer<LandTimerItem>();
+        LandItemMgr::Inst().AddLandTimer(landId, timer);
+        timer.InitData("LandTimerItem" + std::to_string(number), landId);
+    }
+}
+
+void AddPetExploreTimers(StaticTimerParent& engine) {
+    PetExploreMgr::Inst().SetPetExploreTimer(AddTimer<PetExploreTimer>(engine, "PetExploreTimer", 1001));
+}
+
+void AddCultivatePenTimers(StaticTimerParent& engine) {
+    for (int id = PenId(1); id <= PenId(kPenCount); ++id)
+        FlowerCultivateMgr::Inst().AddCultivatePenTimer(id,
+                                                        AddTimer<CultivatePenTimer>(engine, "CultivatePenTimer", id));
+}
+
 } // namespace
 
 // Each timer restores its saved run here, when all the managers have loaded. They tick in this order.
 void CreateTimers(StaticTimerParent& engine) {
-    // AddLandTimers(engine);
+    AddLandTimers(engine);
     // AddDeskTimers(engine);
     // AddVaseGoodMakeTimers(engine);
     AddEnergyTimer(engine);
     // AddBranchTaskTimers(engine);
     // AddFlowerOrderTimers(engine);
     // AddMarketOrderTimers(engine);
-    // AddPetExploreTimers(engine);
+    AddPetExploreTimers(engine);
     WanliWellMgr::Inst().OnWanliWellTimerAfterInitDataCall(AddTimer<WanliWellTimer>(engine, "WanliWellTimer", 1001));
-    // AddCultivatePenTimers(engine);
+    AddCultivatePenTimers(engine);
     ADMgr::Inst().SetAdInterstitialTimer(AddTimer<AdInterstitialTimer>(engine, "AdInterstitialTimer", 1001));
     DotDataMgr::Inst().SetGamePlayTimer(AddTimer<GamePlayTimer>(engine, "GamePlayTimer", 1001));
 }
