@@ -103,6 +103,7 @@ TEST_F(Plots, ARejectedEntryNeverLocksAPlotThatWasOpen) {
     EXPECT_EQ(Entry("DS_LandItemData16005"), "0_1_0_0_0");
     EXPECT_EQ(Land().GetUnlockLandNum(), 5);
     EXPECT_EQ(Land().GetNextUnlockLandItemId(), 16006);
+    Quit();
     EXPECT_THAT(device.Store().RejectedKeys(),
                 UnorderedElementsAre("DS_LandItemData16004", "DS_LandItemData16005", "DS_LandItemData16009"));
 }
