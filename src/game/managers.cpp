@@ -13,17 +13,19 @@
 #include "game/assembly.h"
 #include "land/rules/flower_seedling_mgr.h"
 #include "land/rules/land_item_mgr.h"
+#include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/rules/story/npc_mgr.h"
+#include "tasks/rules/story/plot_mgr.h"
 
 namespace posy {
 
 void InitManagers() {
     GameMgr::Inst().InitData();
     DotDataMgr::Inst().InitData();
-    // SystemOpenMgr::Inst().InitData();
+    SystemOpenMgr::Inst().InitData();
     PlayerMgr::Inst().InitData();
-    // PlotMgr::Inst().InitData();
+    PlotMgr::Inst().InitData();
     LandItemMgr::Inst().InitData();
     ItemMgr::Inst().InitData();
     FlowerUnlockAndStarMgr::Inst().InitData();

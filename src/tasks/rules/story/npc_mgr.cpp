@@ -7,7 +7,7 @@ namespace posy {
 namespace {
 
 int Draw(const std::vector<int>& npcIds) {
-    return npcIds.empty() ? 0 : npcIds[RandomRange(0, static_cast<int>(npcIds.size()))];
+    return npcIds.empty() ? 0 : RandomPick(npcIds);
 }
 
 } // namespace

@@ -5,15 +5,26 @@
 #include <tuple>
 
 namespace posy {
+namespace {
+
+/// Reads "[1;2;3]", skipping an item that is "null".
+std::vector<int> ReadIds(const Fields& row, std::string_view column) {
+    std::vector<int> ids;
+    for (const std::vector<int>& item : ReadIntTuples(row, column, 1))
+        ids.push_back(item.front());
+    return ids;
+}
+
+} // namespace
 
 void PlotData::Read(const Fields& row) {
     row("ID", ID)("TaskID", TaskID);
-    PlotSceneIdArr = ReadIntList(row, "SenceID", ';');
+    PlotSceneIdArr = ReadIds(row, "SenceID");
 }
 
 void PlotSceneData::Read(const Fields& row) {
     row("ID", ID)("BackgroundPic", BackgroundPic);
-    TalkIDArr = ReadIntList(row, "TalkID", ';');
+    TalkIDArr = ReadIds(row, "TalkID");
 }
 
 void PlotDialogData::Read(const Fields& row) {
