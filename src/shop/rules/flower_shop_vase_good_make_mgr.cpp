@@ -38,7 +38,8 @@ std::map<int, int> GetIngredients(const VaseGoodsData& good) {
 
 void FlowerVaseGoodMakeTimer::InitData(std::string itemName, int itemId) {
     SavedCountdown::InitData(std::move(itemName), itemId);
-    const auto& slot = FlowerShopVaseGoodMakeMgr::Inst();
+    auto& slot = FlowerShopVaseGoodMakeMgr::Inst();
+    slot.SetTimer(*this);
     if (slot.GetMakeVaseGoodState() == State::Making)
         ResumeOrStartRun(slot.GetMakeSeconds());
     else
