@@ -3,16 +3,11 @@
 #include "framework/data/config_table.h"
 #include "runtime/core/context.h"
 
-#include <string>
-
 namespace posy {
 
 struct TreasureBoxData {
     int ID = 0;
-    std::string Name;
-    int SystemID = 0;
     int Condition = 0; ///< The orders to complete in one day.
-    int ShowType = 0;
     int Gem = 0;
     int Coin = 0;
     int Exp = 0;
