@@ -13,6 +13,12 @@
 #include "game/assembly.h"
 #include "land/rules/flower_seedling_mgr.h"
 #include "land/rules/land_item_mgr.h"
+#include "shop/rules/flower_shop_sale_desk_mgr.h"
+#include "shop/rules/flower_shop_vase_good_make_mgr.h"
+#include "shop/rules/orders/flower_order_mgr.h"
+#include "shop/rules/orders/market_order_mgr.h"
+#include "shop/rules/road_npc_mgr.h"
+#include "shop/rules/vase_good_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/rules/story/npc_mgr.h"
@@ -30,29 +36,29 @@ void InitManagers() {
     ItemMgr::Inst().InitData();
     FlowerUnlockAndStarMgr::Inst().InitData();
     FlowerSeedlingMgr::Inst().InitData();
-    // VaseGoodMgr::Inst().InitData();
+    VaseGoodMgr::Inst().InitData();
     ExploresDataMgr::Inst().InitData();
     NpcMgr::Inst().InitData();
-    // FlowerOrderMgr::Inst().InitData();
-    // MarketOrderMgr::Inst().InitData();
+    FlowerOrderMgr::Inst().InitData();
+    MarketOrderMgr::Inst().InitData();
     // TaskMgr::Inst().InitData(); // After the managers whose state a new task reads.
     // BranchTaskMgr::Inst().InitData();
-    // FlowerShopSaleDeskMgr::Inst().InitData();
+    FlowerShopSaleDeskMgr::Inst().InitData();
     SprogGuideMgr::Inst().InitData();
     PetExploreMgr::Inst().InitData();
     WanliWellMgr::Inst().InitData();
     EnergyShopMgr::Inst().InitData();
     GoldShopMgr::Inst().InitData();
-    // FlowerShopVaseGoodMakeMgr::Inst().InitData();
+    FlowerShopVaseGoodMakeMgr::Inst().InitData();
     FlowerCultivateMgr::Inst().InitData();
     RechargeMgr::Inst().InitData();
-    // RoadNpcMgr::Inst().InitData();
+    RoadNpcMgr::Inst().InitData();
 }
 
 void OnNewDay() {
     GameMgr::Inst().ResetSaveDataOnNewDay();
     PlayerMgr::Inst().ResetSaveDataOnNewDay();
-    // FlowerOrderMgr::Inst().ResetSaveDataOnNewDay();
+    FlowerOrderMgr::Inst().ResetSaveDataOnNewDay();
     // BranchTaskMgr::Inst().ResetSaveDataOnNewDay();
     PetExploreMgr::Inst().ResetSaveDataOnNewDay();
     // DailyTaskMgr::Inst().ResetSaveDataOnNewDay();

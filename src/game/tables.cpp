@@ -17,6 +17,8 @@
 #include "game/assembly.h"
 #include "land/rules/land_lv_up_config_mgr.h"
 #include "land/rules/reserved_tables.h"
+#include "shop/rules/orders/treasure_box_config.h"
+#include "shop/rules/vase_config.h"
 #include "tasks/rules/features/system_open_config.h"
 #include "tasks/rules/guide/sprog_guide_config.h"
 #include "tasks/rules/guide/task_guide_config.h"
@@ -51,9 +53,9 @@ void ReadTables() {
     ConfigMgr::Load("Config/PoolObjects", &PoolObjectConfigMgr::SetPoolObjectDataList);
     ConfigMgr::Load("Config/ResourcesPath", &ResourcePathConfigMgr::SetResourcePathDataList);
     ConfigMgr::Load("Config/Sound", &SoundConfigMgr::SetSoundDataList);
-    // ConfigMgr::Load("Config/Vase", &VaseConfigMgr::SetVaseDataList);
-    // ConfigMgr::Load("Config/VaseGoods", &VaseGoodsConfigMgr::SetVaseGoodsDataList);
-    // ConfigMgr::Load("Config/TreasureBox", &TreasureBoxConfigMgr::SetTreasureBoxDataList);
+    ConfigMgr::Load("Config/Vase", &VaseConfigMgr::SetVaseDataList);
+    ConfigMgr::Load("Config/VaseGoods", &VaseGoodsConfigMgr::SetVaseGoodsDataList);
+    ConfigMgr::Load("Config/TreasureBox", &TreasureBoxConfigMgr::SetTreasureBoxDataList);
     ConfigMgr::Load("Config/Recharge", &RechargeConfigMgr::SetRechargeDataList);
     ConfigMgr::Load("Config/SystemOpen", &SystemOpenConfigMgr::SetSystemOpenDataList);
     // ConfigMgr::Load("Config/TaskConfig", &TaskConfigMgr::SetTaskItemDataList);

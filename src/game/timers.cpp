@@ -11,6 +11,10 @@
 #include "game/assembly.h"
 #include "land/rules/land_item_mgr.h"
 #include "land/rules/land_timer_item.h"
+#include "shop/rules/flower_shop_sale_desk_mgr.h"
+#include "shop/rules/flower_shop_vase_good_make_mgr.h"
+#include "shop/rules/orders/flower_order_task_mgr.h"
+#include "shop/rules/orders/market_order_task_mgr.h"
 
 namespace posy {
 namespace {
@@ -22,7 +26,7 @@ template <class Timer> Timer& AddTimer(StaticTimerParent& engine, const std::str
     return timer;
 }
 
-/// The one timer whose name does not end in its id.
+/// Its name does not end in its id.
 void AddEnergyTimer(StaticTimerParent& engine) {
     auto& timer = engine.AddTimer<EnergyAddTimer>();
     timer.InitData("EnergyAddTimer1", 1001);
@@ -49,17 +53,32 @@ void AddCultivatePenTimers(StaticTimerParent& engine) {
                                                         AddTimer<CultivatePenTimer>(engine, "CultivatePenTimer", id));
 }
 
+void AddDeskTimers(StaticTimerParent& engine) {
+    for (int tag = 1; tag <= FlowerShopSaleDeskMgr::kDeskCount; ++tag)
+        AddTimer<FlowerShopDeskTimer>(engine, "FlowerShopDeskTimer", tag);
+}
+
+/// These are named after their slot, not their id.
+void AddFlowerOrderTimers(StaticTimerParent& engine) {
+    for (int slot = 1; slot <= FlowerOrderTaskMgr::kSlotCount; ++slot) {
+        auto& timer = engine.AddTimer<TaskItemTimer>();
+        FlowerOrderTaskMgr::Inst().SetTaskTimer(slot, timer);
+        timer.InitData("FlowerOrderTaskItemTimer" + std::to_string(slot), FlowerOrderTaskMgr::GetTaskSaveKey(slot));
+    }
+}
+
 } // namespace
 
 // Each timer restores its saved run here, when all the managers have loaded. They tick in this order.
 void CreateTimers(StaticTimerParent& engine) {
     AddLandTimers(engine);
-    // AddDeskTimers(engine);
-    // AddVaseGoodMakeTimers(engine);
+    AddDeskTimers(engine);
+    AddTimer<FlowerVaseGoodMakeTimer>(engine, "FlowerVaseGoodMakeTimer", FlowerVaseGoodMakeTimer::kTimerId);
     AddEnergyTimer(engine);
     // AddBranchTaskTimers(engine);
-    // AddFlowerOrderTimers(engine);
-    // AddMarketOrderTimers(engine);
+    AddFlowerOrderTimers(engine);
+    MarketOrderTaskMgr::Inst().SetMarketOrderTaskTimer(
+        AddTimer<TaskItemTimer>(engine, "MarketOrderTaskItemTimer", MarketOrderTaskMgr::GetTaskSaveId()));
     AddPetExploreTimers(engine);
     WanliWellMgr::Inst().OnWanliWellTimerAfterInitDataCall(AddTimer<WanliWellTimer>(engine, "WanliWellTimer", 1001));
     AddCultivatePenTimers(engine);
