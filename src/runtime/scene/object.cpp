@@ -114,6 +114,9 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::Destroy() {
+    m_doomed = true;
+    if (m_parent)
+        ++m_parent->m_childrenRevision;
     Stage::Inst().m_doomedObjects.emplace_back(this);
 }
 

@@ -45,7 +45,7 @@ public:
     Object& ChildAt(int index) const { return *m_children[static_cast<std::size_t>(index)]; }
     /// A copy, so that the tree may change while it is walked.
     std::vector<Object*> Children() const;
-    /// Changes whenever a child comes, goes, changes its place in the order, or is shown or hidden.
+    /// Changes whenever a child comes, goes, is doomed, changes its place in the order, or is shown or hidden.
     unsigned ChildrenRevision() const { return m_childrenRevision; }
     bool IsAtOrBelow(const Object& ancestor) const;
 
@@ -70,6 +70,7 @@ public:
     void BringToFront() { SetSiblingIndex(m_parent->ChildCount() - 1); }
     /// Takes effect at the end of the frame; a child moved out before then survives.
     void Destroy();
+    bool IsDoomed() const { return m_doomed; }
 
     // Components.
 
@@ -188,6 +189,7 @@ private:
     HitShape m_hitShape = HitShape::None;
     bool m_active = true;
     bool m_activeInTree = false;
+    bool m_doomed = false;
     bool m_clips = false;
     bool m_sortingGroup = false;
     bool m_raised = false;

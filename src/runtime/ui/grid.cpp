@@ -60,7 +60,7 @@ std::vector<Grid::Line> Grid::BreakIntoLines() const {
                              : (line.size + m_spacing + cell)[m_along] <= Room()[m_along] + kRoundingSlack;
     };
     for (Object* child : Obj().Children()) {
-        if (!child->IsActive())
+        if (!child->IsActive() || child->IsDoomed())
             continue;
         const Vec2 cell = CellOf(*child);
         if (lines.empty() || !hasRoom(lines.back(), cell))
