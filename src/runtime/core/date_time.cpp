@@ -45,8 +45,8 @@ DateTime DateTime::Now() {
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
     const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     const chrono::year_month_day date = chrono::year{year} / month / day;
-    if (!within(year, 1, 9999) || !date.ok() || !within(hour, 0, 23) || !within(minute, 0, 59) ||
-        !within(second, 0, 59))
+    if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !date.ok() || !within(hour, 0, 23) ||
+        !within(minute, 0, 59) || !within(second, 0, 59))
         return std::nullopt;
     DateTime midnight;
     midnight.m_micros = Moment{chrono::sys_days{date}}.time_since_epoch().count();

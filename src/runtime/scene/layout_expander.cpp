@@ -44,6 +44,11 @@ private:
         throw AssetError(fmt::format("{}.json: {}", m_path, reason));
     }
 
+    void Refuse(const Json& source, const char* key, std::string_view reason) const {
+        if (source.contains(key))
+            Fail(fmt::format("\"{}\" {}", key, reason));
+    }
+
     void TakeArguments(const Json& source, const Json& arguments) {
         m_params = source.value("params", Json::object());
         for (const auto& [name, value] : arguments.items()) {
@@ -60,6 +65,8 @@ private:
         if (const auto use = source.find("use"); use != source.end()) {
             const Json arguments = Substitute(source.value("with", Json::object()));
             object = ExpandFile("Templates/" + Substitute(*use).get<std::string>(), arguments, m_depth + 1);
+        } else {
+            Refuse(source, "with", "needs a \"use\" beside it");
         }
         object["file"] = m_path;
         Apply(source, object);
@@ -77,12 +84,17 @@ private:
         }
         if (const auto children = source.find("children"); children != source.end()) {
             Json& siblings = Descendant(object, object.value("slot", ""))["children"];
-            for (const Json& child : *children)
+            for (const Json& child : *children) {
+                Refuse(child, "params", "belongs at the top of the file");
                 siblings.push_back(Expand(child));
+            }
         }
         if (const auto overrides = source.find("set"); overrides != source.end()) {
-            for (const auto& [path, keys] : overrides->items())
+            for (const auto& [path, keys] : overrides->items()) {
+                for (const char* key : {"use", "with", "params"})
+                    Refuse(keys, key, fmt::format("cannot be in \"set\": \"{}\" is made by then", path));
                 Apply(keys, Descendant(object, path));
+            }
         }
         if (const auto slot = source.find("slot"); slot != source.end())
             object["slot"] = *slot;
