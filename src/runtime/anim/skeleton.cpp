@@ -2,7 +2,6 @@
 
 #include "runtime/core/resources.h"
 #include "runtime/render/painter.h"
-#include "runtime/scene/stage.h"
 
 #include <cmath>
 
@@ -67,7 +66,7 @@ void Skeleton::OnDisabled() {
 }
 
 void Skeleton::Draw(Painter& painter, const Affine& transform, Color tint) {
-    if (!m_data || !Stage::Inst().Root().LocalRect().Overlaps(transform * Rect{Vec2{-m_reach}, Vec2{m_reach}}))
+    if (!m_data || !painter.Shows(transform * Rect{Vec2{-m_reach}, Vec2{m_reach}}))
         return;
     PoseBones();
     for (std::size_t i = 0; i < m_data->slots.size(); ++i) {
