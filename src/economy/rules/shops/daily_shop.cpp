@@ -2,6 +2,7 @@
 
 #include "economy/rules/player_mgr.h"
 #include "framework/data/save_data_mgr.h"
+#include "framework/platform/dot_data_mgr.h"
 
 namespace posy {
 namespace {
@@ -49,10 +50,10 @@ std::optional<RewardItemStruct> DailyShop::BuyPack(int pack) {
         m_nFreeState = 1;
         Save();
         changed();
-        ReportFreePack();
+        std::invoke(m_terms.freePackTaken, DotDataMgr::Inst());
     } else if (PlayerMgr& player = PlayerMgr::Inst(); player.GetPlayerDiamondCount() >= GetPackCost(pack)) {
         player.AddPlayerDiamondCount(-GetPackCost(pack), true);
-        ReportBoughtPack(pack);
+        std::invoke(m_terms.packBought, DotDataMgr::Inst(), pack);
     } else {
         return std::nullopt;
     }
@@ -66,12 +67,20 @@ RewardItemStruct DailyShop::OnVideoSucCall() {
     Save();
     const RewardItemStruct reward = Give(amount);
     changed();
-    ReportVideoPaid();
+    std::invoke(m_terms.videoPaid, DotDataMgr::Inst());
     return reward;
 }
 
+void DailyShop::ReportFormOpen() const {
+    std::invoke(m_terms.formOpened, DotDataMgr::Inst());
+}
+
+void DailyShop::ReportVideoClick() const {
+    std::invoke(m_terms.videoClicked, DotDataMgr::Inst());
+}
+
 RewardItemStruct DailyShop::Give(int amount) const {
-    Pay(amount);
+    m_terms.pay(amount);
     return {.rewardItemId = m_terms.itemId, .rewardItemCount = amount};
 }
 

@@ -10,13 +10,13 @@
 
 namespace posy {
 
+class AdjustDotMgr;
+
 /// A shop for one currency: four packs for diamonds, of which the first is free once a day, and a few rewarded videos
 /// a day. It pays without refreshing the HUD, which is left to the form once it has shown the reward.
 class DailyShop {
 public:
     static constexpr int kPackCount = 4;
-
-    virtual ~DailyShop() = default;
 
     void InitData();
 
@@ -42,13 +42,16 @@ public:
     RewardItemStruct OnVideoSucCall();
 
     // The analytics events that only the form sees.
-    virtual void ReportFormOpen() const = 0;
-    virtual void ReportVideoClick() const = 0;
+    void ReportFormOpen() const;
+    void ReportVideoClick() const;
 
     /// The free pack was taken, a video was watched, or a new day began.
     Signal<> changed;
 
 protected:
+    using Event = void (AdjustDotMgr::*)() const;
+
+    /// All that one such shop has of its own.
     struct Terms {
         ItemTypeEnum currency;
         int itemId;
@@ -58,14 +61,12 @@ protected:
         int firstVideoAmount;
         int videoStep;
         bool savesGuideFlag = false;
+        void (*pay)(int amount);
+        Event formOpened, videoClicked, videoPaid, freePackTaken;
+        void (AdjustDotMgr::*packBought)(int pack) const;
     };
 
     explicit DailyShop(const Terms& terms) : m_terms(terms) {}
-
-    virtual void Pay(int amount) const = 0;
-    virtual void ReportFreePack() const = 0;
-    virtual void ReportBoughtPack(int pack) const = 0;
-    virtual void ReportVideoPaid() const = 0;
 
     void ResetOnNewDay();
     void Save() const;

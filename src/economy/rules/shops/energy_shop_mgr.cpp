@@ -3,7 +3,7 @@
 #include "economy/rules/player_mgr.h"
 #include "framework/data/common_mgr.h"
 #include "framework/data/save_data_define.h"
-#include "framework/platform/dot_data_mgr.h"
+#include "framework/platform/adjust_dot_mgr.h"
 
 namespace posy {
 
@@ -15,35 +15,17 @@ EnergyShopMgr::EnergyShopMgr()
                  .freeAmount = 10,
                  .firstVideoAmount = 5,
                  .videoStep = 1,
-                 .savesGuideFlag = true}) {}
+                 .savesGuideFlag = true,
+                 .pay = [](int amount) { PlayerMgr::Inst().AddPlayerEnergyCount(amount, false); },
+                 .formOpened = &AdjustDotMgr::OnEnergyShopFormOpenCall,
+                 .videoClicked = &AdjustDotMgr::OnEnergyShopVideoBtnClick,
+                 .videoPaid = &AdjustDotMgr::OnEnergyShopGetVideoEnergyCall,
+                 .freePackTaken = &AdjustDotMgr::OnEnergyShopGetFreeEnergyCall,
+                 .packBought = &AdjustDotMgr::OnEnergyShopBuyEnergyCall}) {}
 
 void EnergyShopMgr::SetEnergyShopGuideDoneState(int state) {
     if (std::exchange(m_nGuideDoneState, state) != state)
         Save();
-}
-
-void EnergyShopMgr::Pay(int amount) const {
-    PlayerMgr::Inst().AddPlayerEnergyCount(amount, false);
-}
-
-void EnergyShopMgr::ReportFormOpen() const {
-    DotDataMgr::Inst().OnEnergyShopFormOpenCall();
-}
-
-void EnergyShopMgr::ReportVideoClick() const {
-    DotDataMgr::Inst().OnEnergyShopVideoBtnClick();
-}
-
-void EnergyShopMgr::ReportFreePack() const {
-    DotDataMgr::Inst().OnEnergyShopGetFreeEnergyCall();
-}
-
-void EnergyShopMgr::ReportBoughtPack(int pack) const {
-    DotDataMgr::Inst().OnEnergyShopBuyEnergyCall(pack);
-}
-
-void EnergyShopMgr::ReportVideoPaid() const {
-    DotDataMgr::Inst().OnEnergyShopGetVideoEnergyCall();
 }
 
 } // namespace posy

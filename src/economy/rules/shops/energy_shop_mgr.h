@@ -15,15 +15,6 @@ public:
     /// 1 once the guide to this shop has been started.
     int GetEnergyShopGuideDoneState() const { return m_nGuideDoneState; }
     void SetEnergyShopGuideDoneState(int state);
-
-    void ReportFormOpen() const override;
-    void ReportVideoClick() const override;
-
-private:
-    void Pay(int amount) const override;
-    void ReportFreePack() const override;
-    void ReportBoughtPack(int pack) const override;
-    void ReportVideoPaid() const override;
 };
 
 } // namespace posy

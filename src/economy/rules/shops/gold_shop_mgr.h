@@ -11,15 +11,6 @@ public:
     GoldShopMgr();
 
     void ResetGoldShopDataOnNewDay() { ResetOnNewDay(); }
-
-    void ReportFormOpen() const override;
-    void ReportVideoClick() const override;
-
-private:
-    void Pay(int amount) const override;
-    void ReportFreePack() const override;
-    void ReportBoughtPack(int pack) const override;
-    void ReportVideoPaid() const override;
 };
 
 } // namespace posy
