@@ -77,11 +77,11 @@ TEST_F(SaleDesks, ABrokenEntryNeitherBlocksTheDeskNorLosesItsGold) {
         SellThree();
         SetEntry(key, "0_77_0_0_0_0");
         Restart();
-        EXPECT_THAT(device.Store().RejectedKeys(), ::testing::Contains(key));
         Pause(900);
         EXPECT_TRUE(Desks().OnDeskSaleOutCall(2));
         EXPECT_EQ(Held(kGold), 120);
         Quit();
+        EXPECT_THAT(device.Store().RejectedKeys(), ::testing::Contains(key));
     }
 }
 
