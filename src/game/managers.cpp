@@ -19,10 +19,13 @@
 #include "shop/rules/orders/market_order_mgr.h"
 #include "shop/rules/road_npc_mgr.h"
 #include "shop/rules/vase_good_mgr.h"
+#include "tasks/rules/families/branch_task_mgr.h"
+#include "tasks/rules/families/daily_task_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/rules/story/npc_mgr.h"
 #include "tasks/rules/story/plot_mgr.h"
+#include "tasks/rules/task_mgr.h"
 
 namespace posy {
 
@@ -41,8 +44,8 @@ void InitManagers() {
     NpcMgr::Inst().InitData();
     FlowerOrderMgr::Inst().InitData();
     MarketOrderMgr::Inst().InitData();
-    // TaskMgr::Inst().InitData(); // After the managers whose state a new task reads.
-    // BranchTaskMgr::Inst().InitData();
+    TaskMgr::Inst().InitData(); // After the managers whose state a new task reads.
+    BranchTaskMgr::Inst().InitData();
     FlowerShopSaleDeskMgr::Inst().InitData();
     SprogGuideMgr::Inst().InitData();
     PetExploreMgr::Inst().InitData();
@@ -59,9 +62,9 @@ void OnNewDay() {
     GameMgr::Inst().ResetSaveDataOnNewDay();
     PlayerMgr::Inst().ResetSaveDataOnNewDay();
     FlowerOrderMgr::Inst().ResetSaveDataOnNewDay();
-    // BranchTaskMgr::Inst().ResetSaveDataOnNewDay();
+    BranchTaskMgr::Inst().ResetSaveDataOnNewDay();
     PetExploreMgr::Inst().ResetSaveDataOnNewDay();
-    // DailyTaskMgr::Inst().ResetSaveDataOnNewDay();
+    DailyTaskMgr::Inst().ResetSaveDataOnNewDay();
     EnergyShopMgr::Inst().ResetEnergyShopDataOnNewDay();
     GoldShopMgr::Inst().ResetGoldShopDataOnNewDay();
     DotDataMgr::Inst().ResetSaveDataOnNewDay();

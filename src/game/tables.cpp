@@ -24,6 +24,7 @@
 #include "tasks/rules/guide/task_guide_config.h"
 #include "tasks/rules/story/npc_config.h"
 #include "tasks/rules/story/plot_config.h"
+#include "tasks/rules/task_config.h"
 
 namespace posy {
 
@@ -58,7 +59,7 @@ void ReadTables() {
     ConfigMgr::Load("Config/TreasureBox", &TreasureBoxConfigMgr::SetTreasureBoxDataList);
     ConfigMgr::Load("Config/Recharge", &RechargeConfigMgr::SetRechargeDataList);
     ConfigMgr::Load("Config/SystemOpen", &SystemOpenConfigMgr::SetSystemOpenDataList);
-    // ConfigMgr::Load("Config/TaskConfig", &TaskConfigMgr::SetTaskItemDataList);
+    ConfigMgr::Load("Config/TaskConfig", &TaskConfigMgr::SetTaskItemDataList);
     ConfigMgr::Load("Config/ShopConfig", &ShopConfigMgr::SetShopConfigDataList);
     ConfigMgr::Load("Config/ShopGroup", &ShopGroupConfigMgr::SetShopGroupDataList);
     ConfigMgr::Load("Config/TreviFountain", &TreviFountainConfigMgr::SetTreviFountainDataList);

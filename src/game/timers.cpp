@@ -15,6 +15,7 @@
 #include "shop/rules/flower_shop_vase_good_make_mgr.h"
 #include "shop/rules/orders/flower_order_task_mgr.h"
 #include "shop/rules/orders/market_order_task_mgr.h"
+#include "tasks/rules/families/branch_task_mgr.h"
 
 namespace posy {
 namespace {
@@ -75,7 +76,8 @@ void CreateTimers(StaticTimerParent& engine) {
     AddDeskTimers(engine);
     AddTimer<FlowerVaseGoodMakeTimer>(engine, "FlowerVaseGoodMakeTimer", FlowerVaseGoodMakeTimer::kTimerId);
     AddEnergyTimer(engine);
-    // AddBranchTaskTimers(engine);
+    BranchTaskMgr::Inst().SetBranchTaskTimer(
+        AddTimer<TaskItemTimer>(engine, "BranchTaskItemTimer", BranchTaskMgr::GetBranchTaskSaveId()));
     AddFlowerOrderTimers(engine);
     MarketOrderTaskMgr::Inst().SetMarketOrderTaskTimer(
         AddTimer<TaskItemTimer>(engine, "MarketOrderTaskItemTimer", MarketOrderTaskMgr::GetTaskSaveId()));
