@@ -1,5 +1,6 @@
 #include "runtime/host/desktop.h"
 
+#include "runtime/audio/speaker.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/log.h"
 #include "runtime/core/random.h"
@@ -146,6 +147,7 @@ void Play(const DesktopApp& app) {
     Input::Inst().Install();
     window.SetIcon(Sprites::Inst().Get(app.iconSprite));
     window.FitCanvas();
+    const Speaker speaker;
     app.start();
     FrameLoop(window).Run();
 }

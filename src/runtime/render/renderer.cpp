@@ -21,7 +21,7 @@ SDL_Renderer* CreateRenderer(SDL_Window& window, bool waitForDisplay) {
 void SubmitBatch(SDL_Renderer* renderer, const Batcher::Batch& batch) {
     const Vertex& first = batch.vertices.front();
     constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(renderer, batch.texture ? batch.texture->Prepared() : nullptr, &first.position.x, kStride,
+    SDL_RenderGeometryRaw(renderer, batch.texture ? batch.texture->Sdl() : nullptr, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
                           static_cast<int>(batch.indices.size()), sizeof(int));

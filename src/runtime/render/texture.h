@@ -20,7 +20,7 @@ public:
 
     Texture(SDL_Renderer& renderer, glm::ivec2 size, Kind kind) : m_renderer(renderer), m_size(size), m_kind(kind) {}
 
-    /// Replaces a rectangle of it; the first write must be all of it.
+    /// Replaces a rectangle of it, which for pictures is whole blocks. What was never written is undefined.
     void Write(glm::ivec2 topLeft, glm::ivec2 size, const Pixel* pixels);
     void Unload() { m_texture.reset(); }
     bool IsLoaded() const { return m_texture != nullptr; }
@@ -28,8 +28,7 @@ public:
     glm::ivec2 Size() const { return m_size; }
     /// The memory that it takes when loaded.
     std::size_t Bytes() const;
-    /// Ready to draw with.
-    SDL_Texture* Prepared();
+    SDL_Texture* Sdl() const { return m_texture.get(); }
 
 private:
     struct Destroyer {
@@ -40,7 +39,6 @@ private:
     glm::ivec2 m_size;
     Kind m_kind;
     std::unique_ptr<SDL_Texture, Destroyer> m_texture;
-    bool m_mipmapsStale = false;
 };
 
 } // namespace posy

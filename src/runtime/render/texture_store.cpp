@@ -20,8 +20,21 @@ const Pixel* PixelsOf(const AtlasPage& page, const MappedFile& file) {
     return reinterpret_cast<const Pixel*>(file.Bytes().data());
 }
 
-glm::ivec2 PixelSize(const Sprite& sprite, const AtlasPage& page) {
+glm::ivec2 PixelSize(const Sprite& sprite) {
+    const AtlasPage& page = Sprites::Inst().PageOf(sprite);
     return glm::round(glm::abs(sprite.uv.Size()) * Vec2(page.width, page.height));
+}
+
+/// Reads from `border` above and to the left of a picture.
+Bitmap ReadAround(const Sprite& sprite, int border, glm::ivec2 size) {
+    const AtlasPage& page = Sprites::Inst().PageOf(sprite);
+    const MappedFile file(page.file);
+    const glm::ivec2 corner = glm::round(Vec2(sprite.uv.min.x, sprite.uv.max.y) * Vec2(page.width, page.height));
+    const Pixel* source = PixelsOf(page, file) + (corner.y - border) * page.width + corner.x - border;
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(source + y * page.width, size.x, &bitmap.At(0, y));
+    return bitmap;
 }
 
 Pixel Greyed(Pixel pixel) {
@@ -31,15 +44,8 @@ Pixel Greyed(Pixel pixel) {
 
 } // namespace
 
-Bitmap ReadSpritePixels(const Sprite& sprite, int border) {
-    const AtlasPage& page = Sprites::Inst().PageOf(sprite);
-    const MappedFile file(page.file);
-    const glm::ivec2 corner = glm::round(Vec2(sprite.uv.min.x, sprite.uv.max.y) * Vec2(page.width, page.height));
-    const Pixel* source = PixelsOf(page, file) + (corner.y - border) * page.width + corner.x - border;
-    Bitmap bitmap(PixelSize(sprite, page) + 2 * border);
-    for (int y = 0; y < bitmap.size.y; ++y)
-        std::copy_n(source + y * page.width, bitmap.size.x, &bitmap.At(0, y));
-    return bitmap;
+Bitmap ReadSpritePixels(const Sprite& sprite) {
+    return ReadAround(sprite, 0, PixelSize(sprite));
 }
 
 TextureStore::TextureStore(SDL_Renderer& renderer)
@@ -70,11 +76,16 @@ TextureStore::Page& TextureStore::AddPage(const Sprite& sprite) {
 Region TextureStore::GreyPicture(const Sprite& sprite) {
     if (const auto found = m_greys.find(sprite.name); found != m_greys.end())
         return found->second;
-    Bitmap bitmap = ReadSpritePixels(sprite, Texture::kBlock);
-    std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Greyed);
-    const Region padded = m_greyAtlas.Add(bitmap);
-    const Vec2 border = float{Texture::kBlock} / Vec2(bitmap.size);
-    return m_greys[sprite.name] = {padded.texture, {padded.uv.At(border), padded.uv.At(1.f - border)}};
+    // On its page a picture has whole blocks to itself, and one more all round.
+    constexpr int kBlock = Texture::kBlock;
+    const glm::ivec2 size = PixelSize(sprite);
+    Bitmap cell = ReadAround(sprite, kBlock, ((size + kBlock - 1) / kBlock + 2) * kBlock);
+    std::ranges::transform(cell.pixels, cell.pixels.begin(), Greyed);
+    const Region region = m_greyAtlas.Add(cell);
+    const auto uvOf = [&](int x, int y) {
+        return region.uv.At(Vec2(kBlock + x, cell.size.y - kBlock - y) / Vec2(cell.size));
+    };
+    return m_greys[sprite.name] = {region.texture, {uvOf(0, size.y), uvOf(size.x, 0)}};
 }
 
 const TextureStore::Glyph& TextureStore::GetGlyph(GlyphKey key) {

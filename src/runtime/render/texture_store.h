@@ -8,8 +8,8 @@
 
 namespace posy {
 
-/// The pixels of a picture's trimmed rectangle, with `border` more of its page all round.
-Bitmap ReadSpritePixels(const Sprite& sprite, int border = 0);
+/// The pixels of a picture's trimmed rectangle.
+Bitmap ReadSpritePixels(const Sprite& sprite);
 
 /// Every texture of one screen: atlas pages, loaded as they are shown, and the glyphs and grey pictures made so far.
 /// It keeps nothing of a context.
