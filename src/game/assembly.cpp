@@ -38,4 +38,6 @@ void AssembleRules() {
     hooks.deliverMissedPurchase = [](const std::string& key) { return RechargeMgr::Inst().OnLouDanCall(key); };
 }
 
+void LaunchGame() {}
+
 } // namespace posy

@@ -7,6 +7,9 @@ class StaticTimerParent;
 /// Connects the features' rules to the framework of the current context. They then run with no scene.
 void AssembleRules();
 
+/// Starts the game in the current context.
+void LaunchGame();
+
 // The ordered lists that it connects.
 void ReadTables();
 void InitManagers();

@@ -14,8 +14,7 @@ Region GrowingAtlas::Add(const Bitmap& bitmap) {
     if (m_cursor.x + bitmap.size.x > room.x)
         m_cursor = {0, m_shelfBottom};
     if (m_cursor.x + bitmap.size.x > room.x || m_cursor.y + bitmap.size.y > room.y) {
-        const Bitmap blank(glm::max(kTextureSize, bitmap.size));
-        m_textures.emplace_back(m_renderer, blank.size, m_kind).Write({0, 0}, blank.size, blank.pixels.data());
+        m_textures.emplace_back(m_renderer, glm::max(kTextureSize, bitmap.size), m_kind);
         m_cursor = {0, 0};
         m_shelfBottom = 0;
     }

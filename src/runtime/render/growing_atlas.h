@@ -18,7 +18,7 @@ class GrowingAtlas {
 public:
     GrowingAtlas(SDL_Renderer& renderer, Texture::Kind kind) : m_renderer(renderer), m_kind(kind) {}
 
-    /// The region lasts until `Clear`.
+    /// The region lasts until `Clear`. What lies around it is undefined, so draw from a little inside it.
     Region Add(const Bitmap& bitmap);
     void Clear() { m_textures.clear(); }
     std::size_t Bytes() const;

@@ -93,7 +93,11 @@ const TextureStore::Glyph& TextureStore::GetGlyph(GlyphKey key) {
     if (const auto found = m_glyphs.find(code); found != m_glyphs.end())
         return found->second;
     const auto [bitmap, corner] = Fonts::Inst().Rasterise(key);
-    return m_glyphs[code] = {m_glyphAtlas.Add(bitmap), {corner, corner + bitmap.size}};
+    // Half of the empty border is cut off, so that filtering never reaches a neighbour.
+    const Vec2 cut = 0.5f / Vec2(bitmap.size);
+    const auto inner = [&](const Rect& rect) { return Rect{rect.At(cut), rect.At(1.f - cut)}; };
+    const Region region = m_glyphAtlas.Add(bitmap);
+    return m_glyphs[code] = {{region.texture, inner(region.uv)}, inner({corner, corner + bitmap.size})};
 }
 
 TextureStore::Page* TextureStore::LongestUnseenPage() const {
