@@ -1,9 +1,16 @@
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 # GCC 12 reports overlaps inside std::string that are not there.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Clang reports what GCC 12's own library does inside std::stable_sort.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # The sloppiness and the flag let it work with a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+elseif(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness lets it work with a precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
@@ -17,6 +24,12 @@ endif()
 set(POSY_COMMON_HEADERS
     <algorithm> <array> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
     <unordered_map> <variant> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang also keeps the templates that these instantiate, which is most of the work of a small file.
+    foreach(header core/context core/fields core/log core/signal core/strings scene/component scene/layout scene/stage)
+        list(APPEND POSY_COMMON_HEADERS ${PROJECT_SOURCE_DIR}/src/runtime/${header}.h)
+    endforeach()
+endif()
 
 # Lists the .cpp files at and below a folder. A new file needs no entry anywhere.
 function(posy_sources result folder)

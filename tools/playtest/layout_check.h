@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace posy {
+
+/// What is wrong with the screen as it stands: texts that leave their box, buttons and texts that leave the screen.
+std::vector<std::string> FindLayoutFaults();
+
+} // namespace posy
