@@ -33,6 +33,7 @@ public:
 
     void AddShowUIName(std::string_view name) { m_pShowUIName.emplace_back(name); }
     void RemoveShowUIName(std::string_view name);
+    void ClearShowUINames() { m_pShowUIName.clear(); }
     /// "" while something animates in or out.
     std::string_view GetFrontShowUIName() const;
     /// Takes this frame's press of the back key, if there was one and `name` is in front.

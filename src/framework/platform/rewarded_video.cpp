@@ -12,17 +12,20 @@ constexpr int kNotWatchedText = 2018014;
 
 } // namespace
 
-void ShowRewardedVideo(Action onWatched, int taskSaveKey) {
+bool ShowRewardedVideo(Action onWatched, int taskSaveKey, Action onNotWatched) {
     if (!SdkManger::Inst().hasVideo()) {
         ShowToast(Tr(kNoVideoText));
-        return;
+        return false;
     }
-    SdkManger::Inst().ShowVideo(taskSaveKey, "", [onWatched = std::move(onWatched)](int answer) {
-        if (answer == SdkManger::kVideoWatched)
-            onWatched();
-        else if (answer == SdkManger::kVideoNotWatched)
+    SdkManger::Inst().ShowVideo(taskSaveKey, "", [onWatched, onNotWatched](int answer) {
+        if (answer == SdkManger::kVideoWatched) {
+            CallIfSet(onWatched);
+        } else if (answer == SdkManger::kVideoNotWatched) {
             ShowToast(Tr(kNotWatchedText));
+            CallIfSet(onNotWatched);
+        }
     });
+    return true;
 }
 
 } // namespace posy

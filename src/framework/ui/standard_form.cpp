@@ -1,0 +1,96 @@
+#include "framework/ui/standard_form.h"
+
+#include "framework/app/ui_mgr.h"
+#include "runtime/anim/tween.h"
+
+namespace posy {
+
+void Form::RegisterAll(const Object& canvas) {
+    for (const Object* child : canvas.Children()) {
+        if (auto* form = child->TryGet<Form>())
+            FormMgr::Inst().AddForm(form);
+    }
+}
+
+void Form::Release() {
+    Hide();
+    FormMgr::Inst().CloseSecondForm(m_sFormName);
+}
+
+void StandardForm::ShowForm(const std::string& paraStr) {
+    m_eState = State::Filling;
+    OnShow(paraStr);
+    if (m_eState != State::Filling) {
+        Release();
+        return;
+    }
+    m_eState = State::Opening;
+    UIMgr::Inst().IsDoUIShowOrHide = true;
+    UIMgr::Inst().AddShowUIName(GetFormName());
+    Obj().SetInputLocked(false);
+    RefreshUIShow();
+    Show();
+    PlaySound(m_options.sound);
+    if (IsOpen())
+        PlayOpenAnim(WhileAlive(*this, [this] { OnOpened(); }));
+}
+
+void StandardForm::OnOpened() {
+    if (m_eState != State::Opening)
+        return;
+    m_eState = State::Shown;
+    UIMgr::Inst().IsDoUIShowOrHide = false;
+    AfterShowAnim();
+}
+
+void StandardForm::OnLateUpdate() {
+    if (m_options.backKey && UIMgr::Inst().TakeBackKey(GetFormName()))
+        OnBackKey();
+}
+
+void StandardForm::Close() {
+    if (m_eState == State::Filling)
+        m_eState = State::Hidden;
+    if (!IsOpen())
+        return;
+    m_eState = State::Closing;
+    Obj().SetInputLocked(true);
+    UIMgr::Inst().IsDoUIShowOrHide = true;
+    UIMgr::Inst().RemoveShowUIName(GetFormName());
+    OnHide();
+    PlayCloseAnim(WhileAlive(*this, [this] { OnClosed(); }));
+}
+
+void StandardForm::OnClosed() {
+    if (m_eState != State::Closing)
+        return;
+    m_eState = State::Hidden;
+    UIMgr::Inst().IsDoUIShowOrHide = false;
+    Hide();
+    AfterHideAnim();
+    Release();
+}
+
+void StandardForm::CloseOnClick(std::string_view path) {
+    OnClick(path, [this] { Close(); });
+}
+
+void StandardForm::PlayOpenAnim(Action done) {
+    FadeBackdrop(0, 1);
+    FormMgr::ShowFormOpenAnim(Content(), std::move(done));
+}
+
+void StandardForm::PlayCloseAnim(Action done) {
+    FadeBackdrop(1, 0);
+    FormMgr::ShowFormCloseAnim(Content(), std::move(done));
+}
+
+void StandardForm::FadeBackdrop(float from, float to) const {
+    if (Object* backdrop = Obj().Find("Backdrop")) {
+        KillTweens(*backdrop);
+        backdrop->SetAlpha(from);
+        Animate(*backdrop).FadeTo(to, 0.2f);
+    }
+}
+
+} // namespace posy

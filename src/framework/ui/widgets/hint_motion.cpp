@@ -1,0 +1,47 @@
+#include "framework/ui/widgets/hint_motion.h"
+
+#include "runtime/core/fields.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace posy {
+namespace {
+
+/// Advances `time` within one period, and returns the sine of its phase.
+float Swing(float& time, float seconds, float period) {
+    time = std::fmod(time + seconds, period);
+    return std::sin(time / period * 2 * std::numbers::pi_v<float>);
+}
+
+} // namespace
+
+void PaoPaoShakeAnim::Configure(const Fields& settings) {
+    settings("seconds", m_fScaleTime)("amount", m_fAmount);
+    m_vResScale = Obj().Scale();
+}
+
+void PaoPaoShakeAnim::StartPiaoFuAnim(float scaleTime) {
+    m_fScaleTime = scaleTime;
+    OnDisabled();
+}
+
+void PaoPaoShakeAnim::OnUpdate(float seconds) {
+    Obj().SetScale(m_vResScale * (1 + m_fAmount * Swing(m_fTime, seconds, 4 * m_fScaleTime)));
+}
+
+void PaoPaoShakeAnim::OnDisabled() {
+    m_fTime = 0;
+    Obj().SetScale(m_vResScale);
+}
+
+void Bobbing::Configure(const Fields& settings) {
+    settings("height", m_fHeight)("seconds", m_fPeriod);
+}
+
+void Bobbing::OnUpdate(float seconds) {
+    const float previous = std::exchange(m_fOffset, m_fHeight * Swing(m_fTime, seconds, m_fPeriod));
+    Obj().SetPosition(Obj().Position() + Vec2{0, m_fOffset - previous});
+}
+
+} // namespace posy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/scene/component.h"
+
+namespace posy {
+
+/// Pulses a bubble or a red dot about its own scale for as long as it is shown.
+///
+/// Layout: `true`, or `{ "seconds": of a quarter of the pulse, "amount": 0.1 }`.
+class PaoPaoShakeAnim : public Component {
+public:
+    void Configure(const Fields& settings) override;
+    void OnUpdate(float seconds) override;
+    void OnDisabled() override;
+
+    /// Starts over at another pace.
+    void StartPiaoFuAnim(float scaleTime);
+
+private:
+    Vec2 m_vResScale{1};
+    float m_fScaleTime = 0.4f;
+    float m_fAmount = 0.1f;
+    float m_fTime = 0;
+};
+
+/// Floats its object gently up and down. Layout: `true`, or `{ "height": 8, "seconds": of one rise and fall }`.
+class Bobbing : public Component {
+public:
+    void Configure(const Fields& settings) override;
+    void OnUpdate(float seconds) override;
+
+private:
+    float m_fHeight = 8;
+    float m_fPeriod = 1.8f;
+    float m_fTime = 0;
+    float m_fOffset = 0;
+};
+
+} // namespace posy
