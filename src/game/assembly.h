@@ -4,6 +4,9 @@ namespace posy {
 
 class StaticTimerParent;
 
+/// Assembles the whole game in the current context, and requests its first scene.
+void LaunchGame();
+
 /// Connects the features' rules to the framework of the current context. They then run with no scene.
 void AssembleRules();
 

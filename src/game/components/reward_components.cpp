@@ -1,0 +1,7 @@
+#include "game/components/components.h"
+
+namespace posy {
+
+void RegisterRewardComponents(Layouts&) {}
+
+} // namespace posy

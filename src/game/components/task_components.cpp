@@ -1,0 +1,7 @@
+#include "game/components/components.h"
+
+namespace posy {
+
+void RegisterTaskComponents(Layouts&) {}
+
+} // namespace posy
