@@ -38,6 +38,4 @@ void AssembleRules() {
     hooks.deliverMissedPurchase = [](const std::string& key) { return RechargeMgr::Inst().OnLouDanCall(key); };
 }
 
-void LaunchGame() {}
-
 } // namespace posy
