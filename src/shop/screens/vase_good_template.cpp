@@ -1,0 +1,74 @@
+#include "shop/screens/vase_good_template.h"
+
+#include "economy/screens/obj_sprites.h"
+#include "runtime/anim/tween.h"
+#include "runtime/render/image.h"
+
+#include <fmt/format.h>
+
+namespace posy {
+namespace {
+
+constexpr float kDropSpeed = 300;
+
+} // namespace
+
+void VaseGoodTemplate::Bind() {
+    for (int partTag = 1; partTag <= kVasePartCount; ++partTag)
+        m_pImgVaseFlowers[partTag - 1] = Child(fmt::format("ImgVaseFlower{}", partTag));
+    SetVaseId(0);
+}
+
+void VaseGoodTemplate::SetVaseGoodId(int vaseGoodId) {
+    const VaseGoodsData* good = VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(vaseGoodId);
+    SetVaseId(good ? good->VaseId : 0);
+    for (int partTag = 1; good && partTag <= kVasePartCount; ++partTag)
+        PlaceFlower(partTag, good->Flowers[partTag - 1]);
+}
+
+void VaseGoodTemplate::SetVaseId(int vaseId) {
+    m_nVaseId = vaseId;
+    for (int partTag = 1; partTag <= kVasePartCount; ++partTag)
+        HideFlower(partTag);
+    const VaseData* vase = VaseConfigMgr::Inst().GetVaseDataInListById(vaseId);
+    SetShown("ImgVase", vase != nullptr);
+    if (vase)
+        SetSprite("ImgVase", ObjSprites::GetSpriteByName(vase->VasePic));
+}
+
+void VaseGoodTemplate::AddFlowerId(int partTag, int flowerId) {
+    HideFlower(partTag);
+    const VaseGoodsData* good =
+        VaseGoodsConfigMgr::Inst().GetVaseGoodsDataByVaseIdAndFlowerId(m_nVaseId, partTag, flowerId);
+    if (!good)
+        return;
+
+    Object& spray = PlaceFlower(partTag, good->Flowers[partTag - 1]);
+    const Vec2 rest = spray.Position();
+    const float dropHeight = Child("DropPos").Position().y;
+    const float seconds = std::abs(dropHeight - rest.y) / kDropSpeed;
+    spray.SetPosition({rest.x, dropHeight});
+    spray.SetAlpha(0);
+    Animate(spray).MoveTo(rest, seconds).With().FadeTo(1, partTag == 1 ? seconds / 2 : seconds);
+    PlaySound(SoundType::action_plant);
+}
+
+Object& VaseGoodTemplate::PlaceFlower(int partTag, const VaseGoodFlower& flower) {
+    Object& spray = *m_pImgVaseFlowers[partTag - 1];
+    spray.Get<Image>().SetSprite(ObjSprites::GetSpriteByName(flower.FlowerPic));
+    if (Object* layer = Obj().Find(fmt::format("ObjFlowerPos{}", flower.FlowerZorder)))
+        spray.SetParent(*layer);
+    spray.SetPosition(flower.FlowerPosition);
+    spray.SetRotation(flower.FlowerRotation);
+    spray.SetAlpha(1);
+    spray.Show();
+    return spray;
+}
+
+void VaseGoodTemplate::HideFlower(int partTag) {
+    Object& spray = *m_pImgVaseFlowers.at(partTag - 1);
+    KillTweens(spray);
+    spray.Hide();
+}
+
+} // namespace posy
