@@ -82,6 +82,10 @@ void Batcher::AddPolygon(Texture* texture, std::span<const Vertex> corners, cons
 }
 
 Batcher::Batch& Batcher::ClaimBatch(Texture* texture, const Rect& bounds) {
+    // Nothing can get beneath the first batch, so what it covers is of no interest.
+    if (m_batchCount == 1 && m_batches[0].texture == texture)
+        return m_batches[0];
+
     const auto cellOf = [&](Vec2 point) {
         return glm::clamp(glm::ivec2((point - m_screen.min) * m_cellsPerUnit), 0, kGridSize - 1);
     };
