@@ -10,9 +10,6 @@ void LaunchGame();
 /// Connects the features' rules to the framework of the current context. They then run with no scene.
 void AssembleRules();
 
-/// Starts the game in the current context.
-void LaunchGame();
-
 // The ordered lists that it connects.
 void ReadTables();
 void InitManagers();
