@@ -4,6 +4,7 @@
 #include "framework/ui/widgets/countdown_text.h"
 #include "framework/ui/widgets/hint_motion.h"
 #include "framework/ui/widgets/move_up_tips.h"
+#include "framework/ui/widgets/page_view.h"
 #include "framework/ui/widgets/pointer_relays.h"
 #include "framework/ui/widgets/sort_by_height.h"
 #include "framework/ui/widgets/touch_marks.h"
@@ -17,7 +18,7 @@ void RegisterFrameworkComponents(Layouts& layouts) {
     layouts
         .Register<ObjMoveUpTips, ObjTextMoveUpTipTemplate, ImgMoveUpTipTemplate, ObjTouchShow, TouchShowItemTemplate>();
     layouts.Register<CountdownText, PaoPaoShakeAnim, Bobbing, SortStaticObj, SortMoveObj>();
-    layouts.Register<EventTriggerListener, PassMouseEvent>();
+    layouts.Register<EventTriggerListener, PassMouseEvent, PageView, PageVerticalView>();
 }
 
 } // namespace posy

@@ -1,11 +1,17 @@
 #include "game/components/components.h"
+#include "hud/info/tool_tip_form.h"
+#include "hud/menus/menu_br_tip.h"
+#include "hud/menus/obj_menu_bc.h"
+#include "hud/menus/obj_menu_tr.h"
+#include "hud/menus/obj_menues.h"
 #include "hud/settings/game_language_sel_form.h"
 #include "hud/settings/game_set_form.h"
 
 namespace posy {
 
 void RegisterHudComponents(Layouts& layouts) {
-    layouts.Register<GameSetForm, GameLanguageSelForm>();
+    layouts.Register<ObjMenues, CornerMenu, ObjMenuTC, ObjMenuTR, ObjMenuBC, FoldOutMenu, MenuBRTipsParent>();
+    layouts.Register<GameSetForm, GameLanguageSelForm, ToolTipForm>();
 }
 
 } // namespace posy

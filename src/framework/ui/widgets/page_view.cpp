@@ -1,0 +1,115 @@
+#include "framework/ui/widgets/page_view.h"
+
+#include "runtime/core/fields.h"
+#include "runtime/core/log.h"
+#include "runtime/ui/scroll_view.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace posy {
+
+void PageView::Configure(const Fields& settings) {
+    settings("text", m_sTextPath)("front", m_sFrontPath)("next", m_sNextPath);
+    settings("smoothing", m_fSmooting)("sensitivity", m_fSensitivity);
+}
+
+void PageView::Bind() {
+    View().dragBegan.Add(*this, [this] { OnDragBegan(); });
+    View().dragEnded.Add(*this, [this] { OnDragEnded(); });
+    const auto turnOnClick = [this](const std::string& path, int step) {
+        if (!path.empty())
+            OnClick(path,
+                    [this, step] { SetIndexMove(std::clamp(m_nCurrentPageIndex + step, 0, m_nAllPageCount - 1)); });
+    };
+    turnOnClick(m_sFrontPath, -1);
+    turnOnClick(m_sNextPath, 1);
+    m_nAllPageCount = View().PageCount();
+    ShowPage();
+}
+
+void PageView::ResetPage(int pageCount) {
+    m_nAllPageCount = std::max(pageCount, 1);
+    Vec2 size = View().Content().Size();
+    size[m_nAxis] = View().Viewport().Size()[m_nAxis] * static_cast<float>(m_nAllPageCount);
+    View().Content().SetSize(size);
+    PageTo(0);
+}
+
+void PageView::PageTo(int index) {
+    if (index != Wrapped(index)) {
+        LogWarning("页码不存在");
+        return;
+    }
+    m_pMove.Kill();
+    m_nCurrentPageIndex = index;
+    SetPosition(static_cast<float>(index));
+    ShowPage();
+}
+
+void PageView::SetIndexMove(int index) {
+    moveStarted();
+    GlideTo(Wrapped(index));
+}
+
+void PageView::OnDragBegan() {
+    m_pMove.Kill();
+    m_fStartDragPosition = Position();
+    moveStarted();
+}
+
+void PageView::OnDragEnded() {
+    const float projected = Position() + (Position() - m_fStartDragPosition) * m_fSensitivity;
+    GlideTo(std::clamp(static_cast<int>(std::ceil(projected - 0.5f)), 0, m_nAllPageCount - 1));
+}
+
+void PageView::GlideTo(int index) {
+    m_nCurrentPageIndex = index;
+    const float seconds = 1 / m_fSmooting;
+    const auto place = [this, from = Position(), index](float progress) {
+        SetPosition(std::lerp(from, static_cast<float>(index), progress));
+    };
+    // An eased glide is far along by half its time.
+    constexpr float kHalfway = 0.85f;
+    m_pMove.Kill();
+    m_pMove =
+        Schedule(*this)
+            .Progress(seconds / 2, [place](float progress) { place(progress * kHalfway); })
+            .Call([this] { ShowPage(); })
+            .Progress(
+                seconds / 2, [place](float progress) { place(std::lerp(kHalfway, 1.f, progress)); }, Ease::OutQuad)
+            .Call([this] { moveStopped(); });
+}
+
+void PageView::ShowPage() {
+    if (!m_sTextPath.empty())
+        SetText(m_sTextPath, fmt::format("{}/{}", m_nCurrentPageIndex + 1, m_nAllPageCount));
+    if (!m_sFrontPath.empty())
+        SetButtonEnabled(m_sFrontPath, m_nCurrentPageIndex > 0);
+    if (!m_sNextPath.empty())
+        SetButtonEnabled(m_sNextPath, m_nCurrentPageIndex < m_nAllPageCount - 1);
+    pageShown();
+}
+
+int PageView::Wrapped(int index) const {
+    if (index < 0)
+        return m_nAllPageCount - 1;
+    return index < m_nAllPageCount ? index : 0;
+}
+
+float PageView::Position() const {
+    return View().NormalizedPosition()[m_nAxis] * static_cast<float>(m_nAllPageCount - 1);
+}
+
+void PageView::SetPosition(float pages) const {
+    Vec2 fraction{0};
+    fraction[m_nAxis] = pages / static_cast<float>(std::max(m_nAllPageCount - 1, 1));
+    View().SetNormalizedPosition(fraction);
+}
+
+ScrollView& PageView::View() const {
+    return Child<ScrollView>("");
+}
+
+} // namespace posy

@@ -1,0 +1,87 @@
+#include "hud/menus/menu_br_tip.h"
+
+namespace posy {
+namespace {
+
+constexpr float kShiftSeconds = 0.1f;
+
+} // namespace
+
+Tween& MenuBRTip::NewScaleAnim() {
+    m_pShowAndHideSeq.Kill();
+    return m_pShowAndHideSeq = Animate(Obj());
+}
+
+void MenuBRTip::ShowAddAnim(Vec2 showPos, float delayTime) {
+    m_pMoveSeq.Kill();
+    Obj().SetPosition(showPos);
+    Obj().SetScale(0);
+    Show();
+    NewScaleAnim().Wait(delayTime).ScaleTo(1.1f, 0.2f).ScaleTo(0.9f, 0.1f).ScaleTo(1, 0.1f).Call([this] {
+        ShowNormalAnim();
+    });
+}
+
+void MenuBRTip::ShowNormalAnim() {
+    Obj().SetScale(1);
+    Show();
+    Tween& pulse = NewScaleAnim();
+    for (const float scale : {1.05f, 1.f, 0.95f, 1.f})
+        pulse.ScaleTo(scale, 0.5f, Ease::Linear);
+    pulse.Loop();
+}
+
+void MenuBRTip::ShowRemoveAnim() {
+    NewScaleAnim().ScaleTo(1.1f, 0.1f).ScaleTo(0, 0.2f).Call([this] { Hide(); });
+}
+
+void MenuBRTip::MoveToPos(Vec2 pos, float moveTime) {
+    m_pMoveSeq.Kill();
+    m_pMoveSeq = Animate(Obj()).MoveTo(pos, moveTime);
+}
+
+void MenuBRTipsParent::Bind() {
+    for (Object* child : Obj().Children()) {
+        if (auto* tip = child->TryGet<MenuBRTip>()) {
+            m_pAllTips.emplace_back(tip);
+            tip->Hide();
+        }
+    }
+}
+
+void MenuBRTipsParent::OnStarted() {
+    for (const Ref<MenuBRTip>& tip : m_pAllTips) {
+        tip->changed.Add(*this, [this, tip] { tip->RefreshBtnShow() ? AddShowTrans(*tip) : RemoveShowTrans(*tip); });
+        if (tip->RefreshBtnShow()) {
+            tip->Obj().SetPosition(SlotPosition(m_pShowTipArr.size()));
+            tip->ShowNormalAnim();
+            m_pShowTipArr.push_back(tip);
+        }
+    }
+}
+
+void MenuBRTipsParent::AddShowTrans(MenuBRTip& tip) {
+    if (std::ranges::count(m_pShowTipArr, Ref<MenuBRTip>(tip)) > 0)
+        return;
+    MoveTipsToSlots(1);
+    tip.ShowAddAnim(SlotPosition(0), m_pShowTipArr.empty() ? 0 : kShiftSeconds);
+    m_pShowTipArr.emplace(m_pShowTipArr.begin(), tip);
+}
+
+void MenuBRTipsParent::RemoveShowTrans(MenuBRTip& tip) {
+    if (std::erase(m_pShowTipArr, Ref<MenuBRTip>(tip)) == 0)
+        return;
+    tip.ShowRemoveAnim();
+    MoveTipsToSlots(0);
+}
+
+void MenuBRTipsParent::MoveTipsToSlots(std::size_t firstSlot) const {
+    for (std::size_t i = 0; i < m_pShowTipArr.size(); ++i)
+        m_pShowTipArr[i]->MoveToPos(SlotPosition(firstSlot + i), kShiftSeconds);
+}
+
+Vec2 MenuBRTipsParent::SlotPosition(std::size_t slot) const {
+    return Child("ObjTipPos" + std::to_string(slot + 1)).Position();
+}
+
+} // namespace posy

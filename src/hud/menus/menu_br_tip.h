@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/ui/widget.h"
+#include "runtime/anim/tween.h"
+
+namespace posy {
+
+/// A button at the bottom right that says something waits to be collected. `MenuBRTipsParent` shows, hides and moves
+/// it. A tip hooks its tap in `Bind`, raises `changed` when its manager has news, and implements `RefreshBtnShow`.
+class MenuBRTip : public Widget {
+public:
+    /// Returns whether the tip should show, and if so fills in its picture.
+    virtual bool RefreshBtnShow() = 0;
+
+    /// Pops in at a place, and goes on to pulse.
+    void ShowAddAnim(Vec2 showPos, float delayTime);
+    /// Pulses.
+    void ShowNormalAnim();
+    /// Shrinks away, and hides.
+    void ShowRemoveAnim();
+    void MoveToPos(Vec2 pos, float moveTime);
+
+    Signal<> changed;
+
+private:
+    Tween& NewScaleAnim();
+
+    Tween m_pShowAndHideSeq;
+    Tween m_pMoveSeq;
+};
+
+/// The stack of ready tips. The newest takes the first slot, and the others move on or close up.
+class MenuBRTipsParent : public Widget {
+public:
+    void OnStarted() override;
+
+private:
+    void Bind() override;
+    void AddShowTrans(MenuBRTip& tip);
+    void RemoveShowTrans(MenuBRTip& tip);
+    void MoveTipsToSlots(std::size_t firstSlot) const;
+    Vec2 SlotPosition(std::size_t slot) const;
+
+    std::vector<Ref<MenuBRTip>> m_pAllTips;
+    std::vector<Ref<MenuBRTip>> m_pShowTipArr; ///< In the order of the slots.
+};
+
+} // namespace posy
