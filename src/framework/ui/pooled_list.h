@@ -8,7 +8,7 @@ namespace posy {
 
 /// The rows of a list, taken from the pool as they are needed. A "grid" on their parent places them.
 ///
-///     m_rows.Show(Child("List/Viewport/Content"), tasks, [](TaskRow& row, const Task& task) { row.SetTask(task); });
+///     m_rows.Show(Child("Viewport/Content"), tasks, [](TaskRow& row, const Task& task) { row.SetTask(task); });
 template <class Row> class PooledList {
 public:
     explicit PooledList(std::string_view key = TypeName<Row>()) : m_key(key) {}
