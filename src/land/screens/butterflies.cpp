@@ -1,0 +1,48 @@
+#include "land/screens/butterflies.h"
+
+#include "runtime/anim/animator.h"
+#include "runtime/anim/skeleton.h"
+#include "runtime/anim/tween.h"
+
+namespace posy {
+namespace {
+
+constexpr int kPathCount = 8;
+constexpr float kLaunchSeconds = 20;
+constexpr std::string_view kFigures[] = {"Butterfly", "ButterflyBlue", "ButterflyPink"};
+
+} // namespace
+
+void ObjHuDieTemplate::Bind() {
+    Child<Animator>("").OnEvent(*this, "AfterPlayFlyAnim", [this] { ReturnToPool(); });
+}
+
+void ObjHuDieTemplate::Fly(std::string_view figure, const std::string& path) {
+    auto& wings = Child<Skeleton>("Skeleton");
+    wings.SetSkeleton(figure);
+    wings.Play("animation", true);
+    Child<Animator>("").Play(path);
+}
+
+bool ObjHuDieTemplate::IsFlying(const std::string& path) const {
+    return Child<Animator>("").IsPlaying(path);
+}
+
+void ObjHuDieBase::AddHuDie() {
+    const std::string path = GetRandomAnimName();
+    TakePooled<ObjHuDieTemplate>(Obj()).Fly(kFigures[m_random.Int(0, std::size(kFigures))], path);
+    Delay(*this, kLaunchSeconds, [this] { AddHuDie(); });
+}
+
+std::string ObjHuDieBase::GetRandomAnimName() {
+    std::vector<std::string> all;
+    for (int number = 1; number <= kPathCount; ++number)
+        all.push_back("LandHuDieAnim" + std::to_string(number));
+    std::vector<std::string> free = all;
+    for (const Object* butterfly : Obj().Children())
+        std::erase_if(free, [&](const std::string& path) { return butterfly->Get<ObjHuDieTemplate>().IsFlying(path); });
+    const std::vector<std::string>& choice = free.empty() ? all : free;
+    return choice[m_random.Int(0, static_cast<int>(choice.size()))];
+}
+
+} // namespace posy

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/ui/standard_form.h"
+
+namespace posy {
+
+/// A form that floats over a plot without dimming the map. A tap beside its panel closes it, and also acts on
+/// whatever was tapped. Its layout starts from "Land/PlotPopup".
+class PlotPopup : public StandardForm {
+protected:
+    PlotPopup(std::string_view formName, std::string_view panel, SoundType sound = SoundType::tankuang_pop)
+        : StandardForm(formName, {.sound = sound}), m_sPanel(panel) {}
+
+    void Bind() override;
+    /// Pans to `m_nSelLandId`, then lets the panel grow out of it.
+    void PlayOpenAnim(Action done) override;
+    void AfterShowAnim() override { SetBlocking(false); }
+    void OnHide() override { SetBlocking(true); }
+    void PlayCloseAnim(Action done) override;
+
+    Object& Panel() const { return Child(m_sPanel); }
+    void ShrinkPanel(Action done) const;
+    /// While it blocks, no touch reaches the panel or the map.
+    void SetBlocking(bool blocking) const;
+
+    int m_nSelLandId = 0;
+
+private:
+    std::string_view m_sPanel;
+};
+
+/// The plot id with which a form's parameter starts; 0 if there is none.
+int ParseLandId(const std::string& paraStr);
+
+} // namespace posy

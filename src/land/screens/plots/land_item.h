@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/ui/widget.h"
+#include "land/rules/land_item_mgr.h"
+#include "runtime/anim/tween.h"
+#include "runtime/core/random.h"
+
+#include <optional>
+
+namespace posy {
+
+/// One plot on the map: it draws the plot's state, answers its taps, and takes the seeds dragged over it.
+///
+/// Layout: the plot's number, from 1.
+class LandItem : public Widget, public IDLandItem {
+public:
+    void Configure(const Fields& settings) override;
+
+    Object& GetLandObj() const override { return Obj(); }
+    void RefreshLandShow() override;
+    void OnLandBeSeededCall() override;
+    void OnLandPlantBeWaterCall() override;
+    void ShowHarvest(int flowerCultivateId, int addExp) override;
+    void OnLandUnlockCall() override;
+
+    /// A dragged seed has entered the plot.
+    void OnSelSeedCol(int flowerId);
+
+private:
+    enum class Growth { None, Sprout, Bud, Bloom };
+
+    void Bind() override;
+    void BindTip(std::string_view path, std::string endEvent);
+    LandStateData State() const { return LandItemMgr::Inst().GetLandStateByLandId(m_nLandId); }
+    bool IsNextToUnlock() const { return m_nLandId == LandItemMgr::Inst().GetNextUnlockLandItemId(); }
+
+    void RefreshUnlockTag() const;
+    void RefreshGrowTimer() const;
+    void ShowPlant(Growth growth);
+    void ShowTip(std::string_view path, std::string_view clip) const;
+    void PlayEffect(std::string_view path) const;
+
+    void OnBtnLandClick();
+    void OnBtnWaterClick();
+    void ShowEnergyShortage();
+    void SetWateringEnabled(bool enabled) const;
+
+    int m_nLandId = 0;
+    Vec2 m_pWaterResPos{0};
+    std::optional<Growth> m_shownGrowth; ///< None until it is first drawn.
+    Tween m_stageAnim;                   ///< The falling water tag, or the soaking: the next state ends it.
+    Random m_random;                     ///< Its own, so that looks never change what the rules draw.
+};
+
+} // namespace posy
