@@ -21,6 +21,14 @@ void TNCItem::InitDataByTaskId(const TaskItemData& row) {
     RereadState();
 }
 
+int TNCItem::GetFirstShortItemId() const {
+    for (std::size_t i = 0; i < m_pNeedItemIds.size(); ++i) {
+        if (m_pHaveItemNums[i] < m_pNeedItemNums[i])
+            return m_pNeedItemIds[i];
+    }
+    return 0;
+}
+
 void TNCItem::AddNeed(int itemId, int count) {
     const auto found = std::ranges::find(m_pNeedItemIds, itemId);
     if (found == m_pNeedItemIds.end()) {

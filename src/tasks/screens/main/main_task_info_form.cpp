@@ -1,0 +1,111 @@
+#include "tasks/screens/main/main_task_info_form.h"
+
+#include "framework/data/common_mgr.h"
+#include "framework/data/language.h"
+#include "framework/ui/toast.h"
+#include "runtime/ui/input.h"
+#include "tasks/rules/families/main_task_mgr.h"
+#include "tasks/rules/guide/sprog_guide_config.h"
+#include "tasks/rules/guide/sprog_guide_mgr.h"
+#include "tasks/rules/task_item_class.h"
+#include "tasks/screens/guide/task_guide_mgr.h"
+#include "tasks/screens/main/main_task_btn_template.h"
+#include "tasks/screens/main/obj_main_task_need_condition.h"
+#include "tasks/screens/task_reward_row.h"
+
+namespace posy {
+namespace {
+
+constexpr int kAlreadyDoneText = 2018054;
+constexpr float kShowSeconds = 5;
+/// The parameter gives the height in tenths of a design unit.
+constexpr float kHeightSteps = 10;
+
+/// Any other guide waits for the forms to close, or opens one, so it must not keep this one open.
+bool IsGuideHeadingHere() {
+    const auto step = [](int id) { return SprogGuideConfigMgr::Inst().GetSprogGuideDataById(id); };
+    for (auto* row = step(SprogGuideMgr::Inst().CurSprogGuideId()); row; row = step(row->NextStepId)) {
+        if (row->ViewName.ends_with(TypeName<MainTaskInfoForm>()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MainTaskInfoForm::Request(int taskIndex, float worldHeight) {
+    FormMgr::Inst().ShowSecondForm(FormNames::FormName_MainTaskInfoForm,
+                                   fmt::format("{}_{}", taskIndex, static_cast<int>(worldHeight * kHeightSteps)));
+}
+
+MainTaskInfoForm* MainTaskInfoForm::ShowingTask(int taskIndex) {
+    auto* form = dynamic_cast<MainTaskInfoForm*>(FormMgr::Inst().GetCurShowSecondForm());
+    return form && form->m_pTaskItemClass && form->m_pTaskItemClass->GetTaskTakeIndex() == taskIndex ? form : nullptr;
+}
+
+void MainTaskInfoForm::Bind() {
+    OnClick("ObjContent/BtnFind", [this] { OnBtnFindClick(); });
+    Input::Inst().pressed.Add(*this, [this](const PointerEvent& event) { OnPress(event); });
+}
+
+void MainTaskInfoForm::ShowForm(const std::string& paraStr) {
+    const std::vector<int> para = CommonMgr::GetIntArrBySplitStr(paraStr, '_');
+    m_pTaskItemClass = para.size() == 2 ? MainTaskMgr::Inst().GetMainTaskByTaskIndex(para[0]) : nullptr;
+    if (!m_pTaskItemClass) {
+        Release();
+        return;
+    }
+    RefreshUIShow();
+    Object& content = Child("ObjContent");
+    content.SetWorldPosition({content.WorldPosition().x, static_cast<float>(para[1]) / kHeightSteps});
+    content.SetScale(0);
+    SetShown("RawImgStopTouch", true);
+    Show();
+    m_pFormSeq = Animate(content)
+                     .ScaleTo(1, 0.15f, Ease::Linear)
+                     .Call([this] { SetShown("RawImgStopTouch", false); })
+                     .Wait(kShowSeconds)
+                     .Call([this] { HideForm(); });
+    PlaySound(SoundType::tankuang_pop);
+}
+
+void MainTaskInfoForm::RefreshUIShow() const {
+    SetText("ObjContent/TextTaskName", m_pTaskItemClass->GetTaskItemData().GetTaskName());
+    Child<ObjMainTaskNeedCondition>("ObjContent/ObjMainTaskNeedCondition").InitWithTaskItemClass(*m_pTaskItemClass);
+    Child<TaskRewardRow>("ObjContent/ObjMainTaskRewards").InitWithTaskItemClass(*m_pTaskItemClass);
+}
+
+void MainTaskInfoForm::OnPress(const PointerEvent& event) {
+    if (!m_pTaskItemClass || (event.hit && event.hit->IsAtOrBelow(Obj())))
+        return;
+    // The task's own card closes the form when it is released; closing it now would make that open it again.
+    const auto* card = event.hit ? event.hit->FindAbove<MainTaskBtnTemplate>() : nullptr;
+    if (!card || card->GetTaskIndex() != m_pTaskItemClass->GetTaskTakeIndex())
+        HideForm();
+}
+
+void MainTaskInfoForm::OnBtnFindClick() {
+    if (!m_pTaskItemClass)
+        return;
+    if (!SprogGuideMgr::Inst().IsGuiding()) {
+        if (m_pTaskItemClass->IsTaskMeetNeedCondition())
+            ShowToast(Tr(kAlreadyDoneText));
+        else if (!TaskGuideMgr::Inst().ShowTaskGuideByTaskItemClass(*m_pTaskItemClass))
+            return;
+    }
+    Close();
+}
+
+void MainTaskInfoForm::HideForm() {
+    if (!IsGuideHeadingHere())
+        Close();
+}
+
+void MainTaskInfoForm::Close() {
+    if (!std::exchange(m_pTaskItemClass, nullptr))
+        return;
+    m_pFormSeq.Kill();
+    m_pFormSeq = Animate(Child("ObjContent")).ScaleTo(0, 0.1f, Ease::Linear).Call([this] { Release(); });
+}
+
+} // namespace posy
