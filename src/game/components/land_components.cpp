@@ -4,6 +4,8 @@
 #include "land/screens/forms/land_seed_sel_btn_item.h"
 #include "land/screens/forms/land_seed_sel_form.h"
 #include "land/screens/forms/land_speed_up_form.h"
+#include "land/screens/forms/unlock_land_form.h"
+#include "land/screens/forms/unlock_land_need_item.h"
 #include "land/screens/land_scene.h"
 #include "land/screens/land_scene_buildings.h"
 #include "land/screens/plots/harvested_flower.h"
@@ -17,6 +19,7 @@ void RegisterLandComponents(Layouts& layouts) {
     layouts.Register<LandScene, LandSceneBuildings, ObjHuDieBase, ObjHuDieTemplate>();
     layouts.Register<LandItem, HarvestedFlower, ObjLandWater, ObjSelSeedColLand>();
     layouts.Register<LandSeedSelForm, LandSeedSelBtnItem, LandHarvestForm, LandSpeedUpForm>();
+    layouts.Register<UnlockLandForm, UnlockLandNeedItem>();
 }
 
 } // namespace posy

@@ -8,7 +8,7 @@
 namespace posy {
 
 void LandSeedSelBtnItem::RefreshShow(int flowerId) {
-    constexpr Color kSilhouette{0, 0, 0, 0.6f};
+    constexpr Color kSilhouette = Color::Rgb(0x4a2a16, 0.6f);
     constexpr float kEmptySlotAlpha = 0.4f;
 
     m_nShowFlowerId = flowerId;

@@ -2,10 +2,18 @@
 
 #include "economy/screens/obj_sprites.h"
 #include "framework/app/ui_mgr.h"
+#include "hud/menus/obj_menues.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/tween.h"
 
 namespace posy {
+namespace {
+
+constexpr int kOrderOnMap = 5010;
+constexpr float kFlightSpeed = 1000;
+constexpr float kTagDelay = 0.3f;
+
+} // namespace
 
 void HarvestedFlower::Bind() {
     m_pPlot = Obj().Parent();
@@ -25,7 +33,20 @@ void HarvestedFlower::FlyToWareHouse(int flowerId, int count, float delay) {
 }
 
 void HarvestedFlower::TakeOff() {
-    ResetGetFlowerPos();
+    ObjMenuTC& menu = UIMgr::Shared<ObjMenues>()->GetObjMenuTC();
+    const Object& tag = menu.GetImgWareHouseTag();
+    Obj().SetParent(*tag.Parent(), Keep::World);
+    Obj().SetSortingOrder(std::nullopt); // Or it would fly over the forms.
+    menu.SetImgWareHouseTagShowDelayTime(kTagDelay);
+
+    const float seconds = glm::distance(Obj().Position(), tag.Position()) / kFlightSpeed;
+    Tween flight = Animate(Obj()).MoveTo(tag.Position(), seconds, Ease::InExpo);
+    flight.With().ScaleTo(0.6f, seconds, Ease::InExpo);
+    flight.With().On(Child("ObjContent")).MoveYTo(0, seconds, Ease::InExpo);
+    flight.Call([this, &menu] {
+        menu.GetFlowerMoveToWareHouse();
+        ResetGetFlowerPos();
+    });
 }
 
 void HarvestedFlower::ResetGetFlowerPos() {
@@ -34,6 +55,7 @@ void HarvestedFlower::ResetGetFlowerPos() {
     Obj().SetParent(*m_pPlot);
     Obj().SetPosition(m_vGetFlowerBasePos);
     Obj().SetScale(1);
+    Obj().SetSortingOrder(kOrderOnMap);
 }
 
 } // namespace posy
