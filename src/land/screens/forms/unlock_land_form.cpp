@@ -6,6 +6,7 @@
 #include "land/screens/forms/plot_popup.h"
 #include "land/screens/forms/unlock_land_need_item.h"
 #include "tasks/rules/families/land_unlock_task_mgr.h"
+#include "tasks/rules/features/system_type.h"
 
 namespace posy {
 
