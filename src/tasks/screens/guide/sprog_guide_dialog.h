@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/ui/widget.h"
+
+namespace posy {
+
+/// The bubble in which the guide talks.
+class SprogGuideDialog : public Widget {
+public:
+    /// `posTag` is 1 for the top of the screen, 2 for its centre and 3 for its bottom; any other leaves it in place.
+    void ShowObjSprotGuideTalk(std::string contentInfo, int posTag);
+};
+
+} // namespace posy
