@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include "framework/ui/form_mgr.h"
+#include "playtest/guide_follower.h"
 #include "playtest/layout_check.h"
 #include "playtest/readings.h"
 #include "runtime/core/resources.h"
@@ -213,6 +214,11 @@ bool Driver::Play(std::string_view name, CommandLine& line) {
         {"reveal", [&] { session.Reveal(Locate(line.Word())); }},
         {"back", [&] { session.PressBackKey(); }},
         {"type", [&] { Type(line); }},
+        {"follow-guide",
+         [&] {
+             GuideFollower follower(session);
+             line.AtEnd() ? follower.Follow() : follower.FollowTo(line.Int());
+         }},
         {"shot", [&] { session.SaveShot(line.Word()); }},
         {"look", [&] { Look(line.Word()); }},
     };

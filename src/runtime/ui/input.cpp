@@ -29,6 +29,8 @@ Object* DraggableOf(Object* object) {
     for (; object; object = object->Parent()) {
         if (const auto* handler = object->TryGet<DragHandler>(); handler && handler->WantsDrag())
             return object;
+        if (object->IsRaised())
+            break; // It has been lifted out of whatever would scroll.
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 #include "framework/ui/widgets/pointer_relays.h"
 #include "land/rules/flower_seedling_mgr.h"
 #include "land/rules/land_item_mgr.h"
-#include "land/screens/land_seed_sel_form.h"
+#include "land/screens/forms/land_seed_sel_form.h"
 #include "runtime/anim/tween.h"
 #include "tasks/rules/guide/sprog_guide_config.h"
 #include "tasks/screens/guide/guide_overlay.h"

@@ -2,7 +2,7 @@
 
 #include "framework/app/ui_mgr.h"
 #include "framework/data/common_mgr.h"
-#include "land/screens/land_seed_sel_btn_item.h"
+#include "land/screens/forms/land_seed_sel_btn_item.h"
 #include "runtime/anim/tween.h"
 #include "runtime/ui/pointer.h"
 #include "shop/rules/road_npc_mgr.h"
@@ -61,6 +61,10 @@ void SprogGuideForm::HideForm() {
     m_pSprogGuideData = nullptr;
     m_pOverlay->Reset(false);
     Hide();
+}
+
+int SprogGuideForm::ShownStepId() const {
+    return m_pSprogGuideData ? m_pSprogGuideData->ID : 0;
 }
 
 void SprogGuideForm::ShowWeakStep() {

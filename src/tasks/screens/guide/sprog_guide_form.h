@@ -3,6 +3,8 @@
 #include "framework/ui/form_mgr.h"
 #include "framework/ui/widget.h"
 
+#include <optional>
+
 namespace posy {
 
 class GuideOverlay;
@@ -15,6 +17,8 @@ public:
     void ShowForm(int guideId) override;
     void HideForm() override;
     void StopCurSprogGuide() override;
+    /// 0 between steps.
+    int ShownStepId() const;
 
 private:
     void Bind() override;

@@ -1,0 +1,118 @@
+#include "playtest/guide_follower.h"
+
+#include "framework/app/ui_mgr.h"
+#include "tasks/rules/guide/sprog_guide_mgr.h"
+#include "tasks/screens/guide/sprog_guide_form.h"
+#include "tasks/screens/guide/sprog_guide_hand.h"
+
+#include <fmt/core.h>
+
+namespace posy {
+namespace {
+
+/// About ten minutes of frames: far more than the longest run of stories and chains.
+constexpr int kPatience = 36000;
+/// A reward can bring its popup a moment after the screen has cleared.
+constexpr double kQuietSeconds = 1.5;
+
+SprogGuideForm* ShownGuide() {
+    auto* guide = dynamic_cast<SprogGuideForm*>(FormMgr::Inst().GetSprogGuideForm());
+    return guide && guide->Obj().IsActiveInTree() ? guide : nullptr;
+}
+
+bool Shows(const SprogGuideForm& guide, std::string_view part) {
+    return guide.Obj().Child(part).IsActiveInTree();
+}
+
+} // namespace
+
+bool GuideFollower::IsIdle() {
+    const UIMgr& ui = UIMgr::Inst();
+    return ui.CurSceneTag == GameSceneTag::Land && !ui.IsDoUIShowOrHide && ui.IsDoPlantGuide == 0 && !ShownGuide() &&
+           !SprogGuideMgr::Inst().IsGuiding() && !FormMgr::Inst().IsShowForm() &&
+           !ui.CurShowSceneObj->Child("CanvasUI/RawImgStopTouch").IsActive();
+}
+
+bool GuideFollower::IsGuideWaiting() {
+    const SprogGuideForm* guide = ShownGuide();
+    return guide && !Shows(*guide, "RawImgStopTouch2") &&
+           (Shows(*guide, "BtnPassGuide") || Shows(*guide, "ObjHandTouchAnim"));
+}
+
+void GuideFollower::Step() {
+    const IDCBaseForm* form = FormMgr::Inst().GetCurShowSecondForm();
+    if (IsGuideWaiting())
+        AnswerGuide();
+    else if (form && !ShownGuide() && !UIMgr::Inst().IsDoUIShowOrHide)
+        AnswerForm(form->GetFormObj());
+    m_session.device.RunFrame();
+}
+
+void GuideFollower::Follow() {
+    FollowUntil([] { return false; });
+}
+
+void GuideFollower::FollowTo(int guideId) {
+    if (!FollowUntil([guideId] { return IsGuideWaiting() && ShownGuide()->ShownStepId() == guideId; }))
+        throw PlayFailure(fmt::format("the guide ended without step {}", guideId));
+}
+
+bool GuideFollower::FollowUntil(const std::function<bool()>& done) {
+    for (int step = 0; step < kPatience; ++step) {
+        if (done())
+            return true;
+        if (!m_session.WaitUntil([] { return !IsIdle(); }, kQuietSeconds))
+            return false;
+        Step();
+    }
+    const IDCBaseForm* form = FormMgr::Inst().GetCurShowSecondForm();
+    throw PlayFailure(fmt::format("the player is stuck at guide step {}, with {} open",
+                                  SprogGuideMgr::Inst().CurSprogGuideId(), form ? form->GetFormName() : "no form"));
+}
+
+void GuideFollower::AnswerGuide() {
+    const SprogGuideForm& guide = *ShownGuide();
+    if (m_answeredSteps.empty() || m_answeredSteps.back() != guide.ShownStepId())
+        m_answeredSteps.push_back(guide.ShownStepId());
+
+    Object& hand = guide.Obj().Child("ObjHandTouchAnim");
+    if (const auto& drag = hand.Child<SprogGuideHandMove>("SprogGuideHandMove"); drag.Obj().IsActiveInTree()) {
+        const auto [start, middle, end] = drag.GetRoute();
+        m_session.Press(start);
+        m_session.Move(middle, 0.4);
+        m_session.Move(end, 0.4);
+        m_session.Release();
+    } else {
+        m_session.Tap(hand.IsActive() ? hand.WorldPosition() : Vec2{0});
+    }
+}
+
+void GuideFollower::AnswerForm(Object& form) {
+    if (form.Name() == "PlotForm") {
+        TapIfReachable(form, "BtnNext");
+        return;
+    }
+    if (TapIfReachable(form, "BtnExit") || TapIfReachable(form, "BtnForm"))
+        return;
+    m_session.PressBackKey();
+    if (UIMgr::Inst().IsDoUIShowOrHide || !form.IsActive())
+        return;
+    // A popup without a cross that ignores the key has just one way on.
+    const std::vector<Object*> buttons = Session::ReachableButtons();
+    const auto own = std::ranges::find_if(buttons.rbegin(), buttons.rend(),
+                                          [&](const Object* button) { return button->IsAtOrBelow(form); });
+    if (own != buttons.rend())
+        m_session.Tap(**own);
+}
+
+bool GuideFollower::TapIfReachable(Object& form, std::string_view name) {
+    for (Object* object : Descendants(form, Among::Shown)) {
+        if (const auto point = object->Name() == name ? Session::FindTouchPoint(*object) : std::nullopt) {
+            m_session.Tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace posy
