@@ -56,6 +56,8 @@ public:
 
     /// Customers may come from now on.
     Signal<> unlocked;
+    /// The guide is about to point at its customer, who must be standing there when this returns.
+    Signal<> guideCustomerRequested;
 
 private:
     int m_nRoadNpcLockState = 0;

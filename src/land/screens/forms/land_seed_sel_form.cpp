@@ -54,11 +54,15 @@ void LandSeedSelForm::OnShow(const std::string& paraStr) {
 void LandSeedSelForm::RefreshUIShow() {
     m_eGesture = Gesture::None;
     Child<InputField>(kSearchField).Set("");
+    SetShowFlowerIds(ListedFlowerIds());
+}
+
+std::vector<int> LandSeedSelForm::ListedFlowerIds() {
     std::vector<int> flowerIds = FlowerUnlockAndStarMgr::Inst().GetCanBeSeededFlowerIds();
     std::erase_if(flowerIds, [](int flowerId) {
         return GeneConfigMgr::Inst().GetGeneDataByFlowerId(flowerId)->UnlockLv > PlayerMgr::Inst().PlayerLv();
     });
-    SetShowFlowerIds(std::move(flowerIds));
+    return flowerIds;
 }
 
 void LandSeedSelForm::OnBackKey() {

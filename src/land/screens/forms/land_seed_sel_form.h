@@ -15,6 +15,9 @@ class LandSeedSelForm : public PlotPopup {
 public:
     LandSeedSelForm() : PlotPopup(FormNames::FormName_LandSeedSelForm, "ObjLandSeedSelBtns") {}
 
+    /// The flowers that it lists when it opens.
+    static std::vector<int> ListedFlowerIds();
+
 private:
     enum class Gesture { None, Pressing, Dragging };
 

@@ -8,7 +8,6 @@ namespace posy {
 struct PlotRole {
     int npcId = 0;
     int emoTag = 0;
-
 };
 
 /// One side of the story form: a character's picture, and the name plate that goes with it.

@@ -1,0 +1,91 @@
+#include "content/tables.h"
+#include "playtest/driver.h"
+#include "playtest/guide_follower.h"
+#include "tasks/rules/guide/sprog_guide_config.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace posy {
+namespace {
+
+/// Steps that the guide leads through in one go.
+struct Tour {
+    std::vector<int> steps;
+    bool isOpening = false;
+};
+
+/// The chains that follow the first story as one tour, and every other chain by itself.
+std::vector<Tour> ReadTours() {
+    const std::set<int> openingChains{100, 102, 120, 121, 122};
+    Session session;
+    session.Start();
+    const SprogGuideConfigMgr& table = SprogGuideConfigMgr::Inst();
+    std::vector<Tour> tours{{{}, true}};
+    for (const SprogGuideData* step : table.GetSprogGuideTriggerGuideList()) {
+        Tour& tour = openingChains.contains(step->GuideTypeId) ? tours.front() : tours.emplace_back();
+        for (; step; step = table.GetSprogGuideDataById(step->NextStepId))
+            tour.steps.push_back(step->ID);
+    }
+    return tours;
+}
+
+/// A device on which a tour is about to begin.
+struct Visit {
+    explicit Visit(const Tour& tour) {
+        if (!tour.isOpening) {
+            driver.RunScript(ProjectFolder() / "tests/saves/settled.inc");
+            driver.Execute("set-int DS_ItemHaveCount14000 1");
+            driver.Execute(fmt::format("set-string DS_TriggerSprogGuideIdList {}", tour.steps.front()));
+        }
+        driver.session.Start();
+    }
+
+    Driver driver;
+    GuideFollower player{driver.session};
+};
+
+TEST(GuideChains, EveryStepPointsAtSomethingThatLeadsToTheNext) {
+    for (const Tour& tour : ReadTours()) {
+        Visit visit(tour);
+        EXPECT_NO_THROW(visit.player.Follow());
+        EXPECT_EQ(visit.player.AnsweredSteps(), tour.steps);
+        EXPECT_EQ(visit.driver.Execute("log").dump(), "[]");
+    }
+}
+
+struct Interruption {
+    const char* name;
+    std::vector<const char*> commands;
+};
+
+class InterruptedGuide : public testing::TestWithParam<Interruption> {};
+
+TEST_P(InterruptedGuide, AlwaysLetsThePlayerGoOn) {
+    for (const Tour& tour : ReadTours()) {
+        for (const int step : tour.steps) {
+            SCOPED_TRACE(step);
+            Visit visit(tour);
+            EXPECT_NO_THROW({
+                visit.player.FollowTo(step);
+                for (const char* command : GetParam().commands)
+                    visit.driver.Execute(command);
+                visit.player.Follow();
+                visit.driver.Execute("expect reachable ObjMenuTC/BtnEnergy = true");
+                visit.driver.Execute("expect log = []");
+            });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedGuide,
+                         testing::Values(Interruption{"Restart", {"quit", "start"}},
+                                         Interruption{"SceneReload", {"scene Scenes/LandScene"}},
+                                         Interruption{"BackKey", {"bridge on", "back", "wait 0.1"}}),
+                         [](const auto& test) { return test.param.name; });
+
+} // namespace
+} // namespace posy
