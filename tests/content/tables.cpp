@@ -85,10 +85,6 @@ void Row::Expect(bool holds, const std::string& column, std::string_view rule) c
                                      rule);
 }
 
-std::filesystem::path ProjectFolder() {
-    return std::filesystem::canonical(InstalledAssets() / "Config").parent_path().parent_path();
-}
-
 std::vector<std::string> TableNames() {
     std::vector<std::string> names;
     for (const auto& table : AllTables())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/project_folder.h"
+
 #include <gmock/gmock.h>
 #include <nlohmann/json_fwd.hpp>
 
@@ -41,8 +43,6 @@ private:
 
 using Rows = std::vector<Row>;
 
-/// The project's own folder, with assets/ and src/ in it.
-std::filesystem::path ProjectFolder();
 std::vector<std::string> TableNames();
 Rows Table(const std::string& name);
 Rows Where(const std::string& table, const std::string& column, int value);

@@ -1,6 +1,6 @@
-#include "content/tables.h"
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
+#include "support/project_folder.h"
 #include "tasks/rules/guide/sprog_guide_config.h"
 
 #include <fmt/core.h>
