@@ -1,5 +1,7 @@
 #include "hud/menus/menu_br_tip.h"
 
+#include "framework/ui/widgets/hint_motion.h"
+
 namespace posy {
 namespace {
 
@@ -25,10 +27,8 @@ void MenuBRTip::ShowAddAnim(Vec2 showPos, float delayTime) {
 void MenuBRTip::ShowNormalAnim() {
     Obj().SetScale(1);
     Show();
-    Tween& pulse = NewScaleAnim();
-    for (const float scale : {1.05f, 1.f, 0.95f, 1.f})
-        pulse.ScaleTo(scale, 0.5f, Ease::Linear);
-    pulse.Loop();
+    m_pShowAndHideSeq.Kill();
+    m_pShowAndHideSeq = Pulse(Obj());
 }
 
 void MenuBRTip::ShowRemoveAnim() {

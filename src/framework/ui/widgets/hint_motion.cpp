@@ -44,4 +44,11 @@ void Bobbing::OnUpdate(float seconds) {
     Obj().SetPosition(Obj().Position() + Vec2{0, m_fOffset - previous});
 }
 
+Tween Pulse(Object& target) {
+    Tween pulse = Animate(target);
+    for (const float scale : {1.05f, 1.f, 0.95f, 1.f})
+        pulse.ScaleTo(scale, 0.5f, Ease::Linear);
+    return pulse.Loop();
+}
+
 } // namespace posy

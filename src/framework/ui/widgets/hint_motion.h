@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/anim/tween.h"
 #include "runtime/scene/component.h"
 
 namespace posy {
@@ -35,5 +36,8 @@ private:
     float m_fTime = 0;
     float m_fOffset = 0;
 };
+
+/// A slow, endless pulse about scale 1, for something whose scale is also tweened in other ways.
+Tween Pulse(Object& target);
 
 } // namespace posy

@@ -1,0 +1,149 @@
+#include "shop/screens/customers/land_road_npc_template.h"
+
+#include "economy/screens/obj_sprites.h"
+#include "framework/app/ui_mgr.h"
+#include "framework/ui/form_mgr.h"
+#include "runtime/anim/skeleton.h"
+#include "shop/rules/vase_config.h"
+#include "shop/screens/shop_widgets.h"
+#include "tasks/rules/story/npc_config.h"
+
+namespace posy {
+namespace {
+
+constexpr float kMoveSpeed = 150;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kResumeEndDelay = 0.2f;
+constexpr float kAngrySeconds = 4;
+constexpr float kBobHeight = 10;
+constexpr float kBobSeconds = 0.7f;
+
+constexpr char kBubble[] = "BtnOrder/SpriteVaseOrderBg";
+
+} // namespace
+
+void LandRoadNpcTemplate::Bind() {
+    OnClick("BtnOrder", [this] {
+        GetBtnOrder().SetRaised(false);
+        UIMgr::Share(*this);
+        FormMgr::Inst().ShowSecondForm(FormNames::FormName_FlowerShopOrderDetailForm);
+    });
+}
+
+void LandRoadNpcTemplate::SetNpcData(const CustomerOrder& order, CustomerRoute route, bool isGuideNpc) {
+    m_order = order;
+    m_route = std::move(route);
+    Child<Skeleton>("SkeletonNpc").SetSkeleton(NpcConfigMgr::Inst().GetNpcDataInListById(order.npcId)->SkeletonRes);
+    SetShown("BtnOrder", false);
+    SetShown("SpriteAngeryBg", false);
+    Obj().SetAlpha(isGuideNpc ? 1 : 0);
+    Obj().SetPosition(isGuideNpc ? m_route.wayToSpot.back() : m_route.wayIn.front());
+    if (isGuideNpc)
+        return WaitAtSpot();
+    Animate(Obj()).FadeTo(1, kFadeSeconds);
+    StartPhase(Phase::In);
+}
+
+const std::vector<Vec2>& LandRoadNpcTemplate::CurrentPath() const {
+    switch (m_ePhase) {
+    case Phase::In: return m_route.wayIn;
+    case Phase::On: return m_route.wayOn;
+    case Phase::Out: return m_route.wayOut;
+    default: return m_route.wayToSpot;
+    }
+}
+
+void LandRoadNpcTemplate::StartPhase(Phase phase) {
+    m_ePhase = phase;
+    m_nPointIndex = 0;
+    MoveOnRoad(false);
+}
+
+void LandRoadNpcTemplate::MoveOnRoad(bool isResume) {
+    m_pNpcMoveOnRoadSeq.Kill();
+    if (IsAtEndOfPath()) {
+        if (isResume)
+            m_pNpcMoveOnRoadSeq = Delay(*this, kResumeEndDelay, [this] { OnNpcMoveEndCall(); });
+        else
+            OnNpcMoveEndCall();
+        return;
+    }
+    const Vec2 target = CurrentPath()[m_nPointIndex + 1];
+    const Vec2 leg = target - Obj().Position();
+    PoseFigure(Child<Skeleton>("SkeletonNpc"), leg.y >= 0 ? "walk_2" : "walk_1", leg.x < 0);
+    m_pNpcMoveOnRoadSeq = Animate(Obj()).MoveTo(target, glm::length(leg) / kMoveSpeed, Ease::Linear).Call([this] {
+        ++m_nPointIndex;
+        MoveOnRoad(false);
+    });
+}
+
+void LandRoadNpcTemplate::OnNpcMoveEndCall() {
+    switch (m_ePhase) {
+    case Phase::In: return StartPhase(m_route.wayToSpot.empty() ? Phase::On : Phase::ToSpot);
+    case Phase::ToSpot: return WaitAtSpot();
+    case Phase::Waiting: return;
+    case Phase::On: return StartPhase(Phase::Out);
+    case Phase::Out: m_pNpcMoveOnRoadSeq = Animate(Obj()).FadeTo(0, kFadeSeconds).Call([this] { ReturnToPool(); });
+    }
+}
+
+void LandRoadNpcTemplate::OnLandRoadNpcTimeResume(float pauseTime) {
+    if (IsWaiting())
+        return;
+    if (!IsAtEndOfPath()) {
+        const Vec2 leg = CurrentPath()[m_nPointIndex + 1] - Obj().Position();
+        const float walked = std::max(pauseTime, 0.f) * kMoveSpeed;
+        const bool arrives = walked >= glm::length(leg);
+        Obj().SetPosition(Obj().Position() + (arrives ? leg : glm::normalize(leg) * walked));
+        m_nPointIndex += arrives ? 1 : 0;
+    }
+    MoveOnRoad(true);
+}
+
+void LandRoadNpcTemplate::WaitAtSpot() {
+    m_ePhase = Phase::Waiting;
+    PoseFigure(Child<Skeleton>("SkeletonNpc"), "idle1", true);
+    DrawOrder();
+    ShowEnoughTip(m_order.CanDeliver());
+    RoadNpcMgr::Inst().AddLandRoadOrderNpc(this);
+}
+
+void LandRoadNpcTemplate::DrawOrder() const {
+    constexpr char kGood[] = "BtnOrder/SpriteVaseOrderBg/ObjVaseGood/SpriteVaseGood";
+    SetSprite(kGood, ObjSprites::GetIconSpriteByItemTypeAndItemId(m_order.vaseGoodId));
+    Child(kGood).SetPosition(VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(m_order.vaseGoodId)->OffsetPos);
+    SetText("BtnOrder/SpriteVaseOrderBg/TextCount", fmt::format("×{}", m_order.vaseGoodCount));
+    SetShown("BtnOrder", true);
+}
+
+void LandRoadNpcTemplate::StartMoveOut(bool isAngery) {
+    SetShown("BtnOrder", false);
+    ShowEnoughTip(false);
+    RoadNpcMgr::Inst().RemoveLandRoadOrderNpc(this);
+    RoadNpcMgr::Inst().FreeOrderSpot(m_order.orderTag);
+    SetShown("SpriteAngeryBg", isAngery);
+    if (isAngery)
+        Delay(*this, kAngrySeconds, [this] { SetShown("SpriteAngeryBg", false); });
+    StartPhase(Phase::On);
+}
+
+void LandRoadNpcTemplate::OnVaseGoodCountChangeCall(int vaseGoodId, int vaseGoodHaveNum) {
+    if (vaseGoodId == m_order.vaseGoodId)
+        ShowEnoughTip(vaseGoodHaveNum >= m_order.vaseGoodCount);
+}
+
+void LandRoadNpcTemplate::ShowEnoughTip(bool isEnough) {
+    Object& bubble = Child(kBubble);
+    bubble.Child("SpriteDuiHao").SetActive(isEnough);
+    if (isEnough == m_pEnoughTipSeq.IsRunning())
+        return;
+    m_pEnoughTipSeq.Kill();
+    bubble.SetPosition(Vec2{0});
+    if (!isEnough)
+        return;
+    m_pEnoughTipSeq = Animate(bubble).Loop();
+    for (const float y : {kBobHeight, 0.f, -kBobHeight, 0.f})
+        m_pEnoughTipSeq.MoveYTo(y, kBobSeconds, Ease::Linear);
+}
+
+} // namespace posy
