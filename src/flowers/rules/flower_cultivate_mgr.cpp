@@ -7,12 +7,16 @@
 #include "framework/data/save_data_mgr.h"
 #include "framework/platform/dot_data_mgr.h"
 #include "land/rules/flower_seedling_mgr.h"
+#include "tasks/rules/features/system_type.h"
 #include "tasks/rules/task_mgr.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace posy {
 namespace {
+
+constexpr int kSecondsPerDiamond = 6;
 
 std::string PenKey(int penIndex) {
     return SaveKey(SaveDataDefine::DS_CultivatePenState, penIndex);
@@ -53,6 +57,26 @@ void FlowerCultivateMgr::SavePen(int penIndex) const {
                                      pen.PlantSeedId, pen.PlantSeedStarLv, pen.HarvestSeedlingNum, pen.DropExp));
 }
 
+int FlowerCultivateMgr::GetPenSecondsLeft(int penIndex) const {
+    const bool isGrowing = GetCultivatePenStateByPenIndex(penIndex).PenPlantState == PenPlant::Growing;
+    return isGrowing ? GetTimer(penIndex)->GetTimerCurTimeIntCount() : 0;
+}
+
+int FlowerCultivateMgr::GetPenSpeedUpPrice(int penIndex) const {
+    const int seconds = GetPenSecondsLeft(penIndex);
+    return seconds > 0 ? (seconds - 1) / kSecondsPerDiamond + 1 : 0;
+}
+
+std::vector<int> FlowerCultivateMgr::GetDoneFlowerIds() const {
+    std::vector<int> flowerIds;
+    for (const Pen& pen : m_pens) {
+        const bool isDone = pen.state.PenLockState == PenLock::Unlocked && pen.state.PenPlantState == PenPlant::Done;
+        if (isDone && std::ranges::count(flowerIds, pen.state.PlantSeedId) == 0)
+            flowerIds.push_back(pen.state.PlantSeedId);
+    }
+    return flowerIds;
+}
+
 void FlowerCultivateMgr::AddCultivatePenTimer(int timerId, CultivatePenTimer& timer) {
     GetPen(PenIndexOf(timerId)).timer = timer;
 }
@@ -83,6 +107,32 @@ void FlowerCultivateMgr::OnPenHarvestCall(int penIndex) {
     if (pen.item)
         pen.item->OnHarvestCall();
     donePensChanged();
+}
+
+bool FlowerCultivateMgr::IsPenAffordable(int penIndex) {
+    const FlowerpotData* row = FlowerpotConfigMgr::Inst().GetFlowerpotDataById(PenId(penIndex));
+    const PlayerMgr& player = PlayerMgr::Inst();
+    if (!row || player.PlayerLv() < row->UnlockLv)
+        return false;
+    switch (row->NeedItemTypeId) {
+    case PenPriceType::Gold: return player.GetPlayerGoldCount() >= row->NeedItemNum;
+    case PenPriceType::Diamond: return player.GetPlayerDiamondCount() >= row->NeedItemNum;
+    default: return true;
+    }
+}
+
+bool FlowerCultivateMgr::TryBuyPen(int penIndex) {
+    if (GetPen(penIndex).state.PenLockState == PenLock::Unlocked || !IsPenAffordable(penIndex))
+        return false;
+    const FlowerpotData& row = *FlowerpotConfigMgr::Inst().GetFlowerpotDataById(PenId(penIndex));
+    if (row.NeedItemTypeId == PenPriceType::Gold)
+        PlayerMgr::Inst().AddPlayerGoldCount(-row.NeedItemNum, SystemTypeEnum::Cultivate, true);
+    else if (row.NeedItemTypeId == PenPriceType::Diamond)
+        PlayerMgr::Inst().AddPlayerDiamondCount(-row.NeedItemNum, true);
+    else
+        return false;
+    OnPenItemUnlockCall(penIndex);
+    return true;
 }
 
 void FlowerCultivateMgr::OnPenItemUnlockCall(int penIndex) {

@@ -4,6 +4,7 @@
 #include "runtime/core/signal.h"
 
 #include <array>
+#include <vector>
 
 namespace posy {
 
@@ -53,6 +54,12 @@ public:
 
     CultivatePenStateStruct GetCultivatePenStateByPenIndex(int penIndex) const { return m_pens.at(penIndex - 1).state; }
     CultivatePenTimer* GetTimer(int penIndex) const { return m_pens.at(penIndex - 1).timer.Get(); }
+    /// 0 unless the pen is growing.
+    int GetPenSecondsLeft(int penIndex) const;
+    /// In diamonds.
+    int GetPenSpeedUpPrice(int penIndex) const;
+    /// The flowers that wait to be harvested, each once, in pen order.
+    std::vector<int> GetDoneFlowerIds() const;
     void AddCultivatePenTimer(int timerId, CultivatePenTimer& timer);
     /// Null unregisters.
     void SetCultivatePenItem(int penIndex, Ref<IDCultivatePenItem> item) { GetPen(penIndex).item = item; }
@@ -61,6 +68,10 @@ public:
     void OnPenItemPlantCall(int penIndex, int plantSeedId, int plantStarLv);
     /// Pays the seedlings and the experience.
     void OnPenHarvestCall(int penIndex);
+    /// Whether the player has the pen's level, and its price if that is gold or diamonds.
+    static bool IsPenAffordable(int penIndex);
+    /// Takes the price of a locked pen and unlocks it. Only gold and diamonds can buy one.
+    bool TryBuyPen(int penIndex);
     // The caller has taken the price.
     void OnPenItemUnlockCall(int penIndex);
     void OnPenPlantSpeedUpCall(int penIndex);

@@ -30,10 +30,6 @@ bool IsLevelReached(int flowerId) {
     return PlayerMgr::Inst().PlayerLv() >= Flower(flowerId).UnlockLv;
 }
 
-bool IsHeld(int itemId, int num) {
-    return ItemMgr::Inst().GetItemHaveCountByItemId(itemId) >= num;
-}
-
 bool HasSeedlings(int flowerId) {
     return FlowerSeedlingMgr::Inst().GetFlowerSeedingAllNumByFlowerId(flowerId) > 0;
 }
@@ -48,6 +44,18 @@ void MoveReachedFlowers(std::vector<int>& from, std::vector<int>& to) {
 }
 
 } // namespace
+
+int FlowerNeed::Held() const {
+    return isSeedling ? FlowerSeedlingMgr::Inst().GetFlowerSeedingAllNumByFlowerId(itemId)
+                      : ItemMgr::Inst().GetItemHaveCountByItemId(itemId);
+}
+
+void FlowerNeed::Spend() const {
+    if (isSeedling)
+        FlowerSeedlingMgr::Inst().CostFlowerSeedingByFlowerId(itemId, num);
+    else
+        ItemMgr::Inst().AddItemHaveCountByItemId(itemId, -num);
+}
 
 void FlowerUnlockAndStarMgr::InitData() {
     for (int quality = 1; quality <= CommonMgr::GoldQualityFlowerQualityTag; ++quality) {
@@ -95,6 +103,24 @@ void FlowerUnlockAndStarMgr::SplitSeedableListByLevel() {
     m_pCanBeSeededUnlockFlowerIds.clear();
     m_pCanNotBeSeededUnlockFlowerIds = m_pCanBeSeededFlowerIds;
     MoveReachedFlowers(m_pCanNotBeSeededUnlockFlowerIds, m_pCanBeSeededUnlockFlowerIds);
+}
+
+bool FlowerUnlockAndStarMgr::TryBuyFlower(int flowerId) {
+    if (!Contains(m_pCanUnlockFlowerIds, flowerId) || !FlowerSeedIsMeetUnlockConditon(flowerId))
+        return false;
+    PlayerMgr::Inst().AddPlayerGoldCount(-Flower(flowerId).UnlockCost, SystemTypeEnum::Laboratory, true);
+    std::ranges::for_each(GetUnlockNeeds(Flower(flowerId)), &FlowerNeed::Spend);
+    UnlockFlower(flowerId);
+    return true;
+}
+
+bool FlowerUnlockAndStarMgr::TryBuyStar(int flowerId) {
+    if (!IsFlowerUnlocked(flowerId) || !IsFlowerCanStarUp(flowerId, GeneConfigMgr::kAnyQuality))
+        return false;
+    const int starLv = GetFlowerStarLv(flowerId);
+    std::ranges::for_each(GetStarUpNeedItemAndNum(starLv), &FlowerNeed::Spend);
+    SetFlowerStarLv(flowerId, starLv + 1);
+    return true;
 }
 
 void FlowerUnlockAndStarMgr::UnlockFlower(int flowerId) {
@@ -193,7 +219,7 @@ std::vector<int> FlowerUnlockAndStarMgr::GetCanBeSeededAndNameAccordStrFlowerIds
     return flowerIds;
 }
 
-std::vector<StarUpNeed> FlowerUnlockAndStarMgr::GetStarUpNeedItemAndNum(int starLv) {
+std::vector<FlowerNeed> FlowerUnlockAndStarMgr::GetStarUpNeedItemAndNum(int starLv) {
     if (starLv >= kMaxFlowerStarLv)
         return {};
     switch (starLv) {
@@ -208,8 +234,7 @@ bool FlowerUnlockAndStarMgr::IsFlowerCanStarUp(int flowerId, int qualityTag) con
     if (!flower || (qualityTag != GeneConfigMgr::kAnyQuality && qualityTag != flower->Quality))
         return false;
     const int starLv = GetFlowerStarLv(flowerId);
-    const auto isHeld = [](const StarUpNeed& need) { return IsHeld(need.itemId, need.num); };
-    return starLv < flower->MaxLv && std::ranges::all_of(GetStarUpNeedItemAndNum(starLv), isHeld);
+    return starLv < flower->MaxLv && std::ranges::all_of(GetStarUpNeedItemAndNum(starLv), &FlowerNeed::IsMet);
 }
 
 bool FlowerUnlockAndStarMgr::IsHaveCanStarUpSeed(int qualityTag) const {
@@ -217,18 +242,19 @@ bool FlowerUnlockAndStarMgr::IsHaveCanStarUpSeed(int qualityTag) const {
                                [&](int flowerId) { return IsFlowerCanStarUp(flowerId, qualityTag); });
 }
 
+std::vector<FlowerNeed> FlowerUnlockAndStarMgr::GetUnlockNeeds(const GeneData& flower) {
+    std::vector<FlowerNeed> needs;
+    if (const auto [seedId, seedNum] = flower.UnlockNeedSeedIdAndNum; seedId > 0)
+        needs.push_back({.itemId = seedId, .num = seedNum, .isSeedling = true});
+    for (std::size_t i = 0; i < flower.UnlockNeedItemIds.size(); ++i)
+        needs.push_back({flower.UnlockNeedItemIds[i], flower.UnlockNeedItemNums[i]});
+    return needs;
+}
+
 bool FlowerUnlockAndStarMgr::FlowerSeedIsMeetUnlockConditon(int flowerId) {
     const GeneData* flower = GeneConfigMgr::Inst().GetGeneDataByFlowerId(flowerId);
-    if (!flower)
-        return false;
-    const auto [seedId, seedNum] = flower->UnlockNeedSeedIdAndNum;
-    if (seedId > 0 && FlowerSeedlingMgr::Inst().GetFlowerSeedingAllNumByFlowerId(seedId) < seedNum)
-        return false;
-    for (std::size_t i = 0; i < flower->UnlockNeedItemIds.size(); ++i) {
-        if (!IsHeld(flower->UnlockNeedItemIds[i], flower->UnlockNeedItemNums[i]))
-            return false;
-    }
-    return PlayerMgr::Inst().GetPlayerGoldCount() >= flower->UnlockCost;
+    return flower && std::ranges::all_of(GetUnlockNeeds(*flower), &FlowerNeed::IsMet) &&
+           PlayerMgr::Inst().GetPlayerGoldCount() >= flower->UnlockCost;
 }
 
 } // namespace posy

@@ -13,10 +13,15 @@ struct GeneData;
 
 enum class FlowerUnlockState { Locked = 0, CanUnlock = 1, Unlocked = 2 };
 
-/// One line of the price of a star.
-struct StarUpNeed {
+/// One line of the price of a flower or of a star.
+struct FlowerNeed {
     int itemId = 0;
     int num = 0;
+    bool isSeedling = false; ///< Seedlings of the flower `itemId`, in place of the item.
+
+    int Held() const;
+    bool IsMet() const { return Held() >= num; }
+    void Spend() const;
 };
 
 /// The player's progress with the flowers: which are unlocked, their stars, and which may be planted.
@@ -24,6 +29,9 @@ class FlowerUnlockAndStarMgr : public Singleton<FlowerUnlockAndStarMgr> {
 public:
     void InitData();
 
+    // Each takes the whole price and grants what it buys, or does nothing.
+    bool TryBuyFlower(int flowerId);
+    bool TryBuyStar(int flowerId);
     // The caller has taken the price.
     void UnlockFlower(int flowerId);
     void SetFlowerStarLv(int flowerId, int starLv);
@@ -53,10 +61,12 @@ public:
     std::vector<int> GetCanBeSeededAndNameAccordStrFlowerIds(std::string_view typed) const;
 
     /// The price of the star after `starLv`.
-    static std::vector<StarUpNeed> GetStarUpNeedItemAndNum(int starLv);
+    static std::vector<FlowerNeed> GetStarUpNeedItemAndNum(int starLv);
     /// Whether the flower has that quality (0: any), a star to gain, and its price is held. It may be locked.
     bool IsFlowerCanStarUp(int flowerId, int qualityTag) const;
     bool IsHaveCanStarUpSeed(int qualityTag) const;
+    /// What unlocking the flower takes besides gold.
+    static std::vector<FlowerNeed> GetUnlockNeeds(const GeneData& flower);
     /// Whether the price of unlocking the flower is held, whatever the player's level.
     static bool FlowerSeedIsMeetUnlockConditon(int flowerId);
 
