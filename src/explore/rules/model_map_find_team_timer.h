@@ -4,6 +4,7 @@
 #include "runtime/core/date_time.h"
 #include "runtime/core/signal.h"
 
+#include <array>
 #include <optional>
 
 namespace posy {
@@ -24,6 +25,7 @@ public:
     static void AddModelMapFindTeamTimerItems();
     /// Null until the timers have been added.
     static ModelMapFindTeamTimer* Find(int teamId);
+    static std::array<ModelMapFindTeamTimer*, 2> Teams() { return {Find(kFirstTeamId), Find(kSecondTeamId)}; }
 
     ModelMapFindTeamTimer() : BaseTimerItem(TimerItemType::EnumModelMapFindTeam) {}
 
@@ -31,6 +33,10 @@ public:
     void OnTimeEndCall() override;
 
     ModelMapFindState GetTeamState() const { return m_nFindState; }
+    /// 1 or 2.
+    int GetTeamNumber() const { return GetTimerId() - kFirstTeamId + 1; }
+    /// Exploring, or waiting at its place with the reward.
+    bool IsOut() const { return m_nFindState == ModelMapFindState::Finding || m_nFindState == ModelMapFindState::Over; }
     /// 0 unless the team is out.
     int GetFindMapPlaceId() const { return m_nFindMapPlaceId; }
     int GetSpeedUpDiamondCost() const;

@@ -46,6 +46,12 @@ void CanvasLoadEffect::PlayHideAnim(Action afterHide) {
     });
 }
 
+void CanvasLoadEffect::LeaveSceneFor(GameSceneTag next) {
+    UIMgr::Inst().IsDoUIShowOrHide = true;
+    UIMgr::Inst().ClearShowUINames();
+    PlayShowAnim([next] { UIMgr::Inst().LoadToNextScene(UIMgr::Inst().CurSceneTag, next); });
+}
+
 void CanvasLoadEffect::Run(float (LoadEffectItem::*slide)(), Action afterRun) {
     float seconds = 0;
     for (const Ref<LoadEffectItem>& strip : m_pLoadEffectItemArr)

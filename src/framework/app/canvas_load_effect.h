@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/app/game_scene.h"
 #include "framework/ui/widget.h"
 
 #include <vector>
@@ -30,6 +31,8 @@ public:
     void PlayShowAnim(Action afterShow);
     /// Uncovers the screen, and hides.
     void PlayHideAnim(Action afterHide);
+    /// Takes the back key from everything, covers the screen, and goes through the loading scene to another.
+    void LeaveSceneFor(GameSceneTag next);
 
     void OnLateUpdate() override;
 

@@ -22,6 +22,7 @@ void RegisterComponents() {
     RegisterShopComponents(layouts);
     RegisterOrderComponents(layouts);
     RegisterExploreComponents(layouts);
+    RegisterPlaceComponents(layouts);
 }
 
 } // namespace posy

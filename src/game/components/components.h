@@ -19,5 +19,6 @@ void RegisterGuideComponents(Layouts& layouts);
 void RegisterShopComponents(Layouts& layouts);
 void RegisterOrderComponents(Layouts& layouts);
 void RegisterExploreComponents(Layouts& layouts);
+void RegisterPlaceComponents(Layouts& layouts);
 
 } // namespace posy

@@ -71,9 +71,7 @@ void LandScene::OnLateUpdate() {
 }
 
 void LandScene::GoToOtherScene(GameSceneTag tag) {
-    UIMgr::Inst().IsDoUIShowOrHide = true;
-    UIMgr::Inst().ClearShowUINames();
-    UIMgr::Shared<CanvasLoadEffect>()->PlayShowAnim([tag] { UIMgr::Inst().LoadToNextScene(GameSceneTag::Land, tag); });
+    UIMgr::Shared<CanvasLoadEffect>()->LeaveSceneFor(tag);
 }
 
 void LandScene::SetSceneTouchEnable(bool state) {

@@ -1,0 +1,177 @@
+#include "explore/screens/places/map_views.h"
+
+#include "explore/rules/explores_data_mgr.h"
+#include "explore/rules/exploreseed_config_mgr.h"
+#include "explore/rules/model_map_find_team_timer.h"
+#include "explore/screens/places/map_reward.h"
+#include "explore/screens/places/map_tips.h"
+#include "explore/screens/places/model_find_map_scene.h"
+#include "explore/screens/places/sel_team_to_find.h"
+#include "framework/app/ui_mgr.h"
+#include "framework/ui/widgets/countdown_text.h"
+#include "runtime/anim/animator.h"
+#include "runtime/anim/skeleton.h"
+#include "runtime/anim/tween.h"
+#include "runtime/core/random.h"
+#include "runtime/scene/stage.h"
+
+namespace posy {
+namespace {
+
+constexpr char kTent[] = "ObjTentAnim";
+constexpr char kFire[] = "ObjTentAnim/ObjFireAnim";
+
+ModelFindMapScene& Scene() {
+    return *UIMgr::Shared<ModelFindMapScene>();
+}
+
+void PlayThenLoop(Skeleton& skeleton, std::string_view once, std::string_view loop) {
+    skeleton.Play(once);
+    skeleton.Queue(loop, true);
+}
+
+} // namespace
+
+void ModelMapPlaceTemplate::Bind() {
+    OnClick("BtnPlace", [this] { OnBtnPlaceClick(); });
+    OnClick("BtnLockTip", [this] { UIMgr::Shared<ObjModelMapLockTip>()->ShowObjModelMapLockTip(*m_pPlace); });
+}
+
+void ModelMapPlaceTemplate::SetPlace(const ExploreseedData& place) {
+    m_pPlace = &place;
+    for (const char* picture : {"ImgNormal", "ImgLock"})
+        SetSprite(picture, fmt::format("place_{}", place.ID));
+    SetText("ImgNormal/TextName", place.GetName());
+}
+
+void ModelMapPlaceTemplate::RefreshModelMapPlaceShow() {
+    for (Object* part : Obj().Children())
+        part->Hide();
+    if (std::ranges::count(ModelMapFindTeamTimer::Teams(), m_pPlace->ID, &ModelMapFindTeamTimer::GetFindMapPlaceId) > 0)
+        return;
+    const ExploresDataMgr& places = ExploresDataMgr::Inst();
+    const bool isOpen = places.GetMapState(m_pPlace->ID) == ExploreseedState::Normal;
+    if (isOpen && !places.HaveShowUnlockTip(m_pPlace->ID))
+        ShowOpening();
+    else
+        ShowState(isOpen);
+}
+
+void ModelMapPlaceTemplate::ShowState(bool isOpen) const {
+    SetShown("ImgLock", !isOpen);
+    SetShown("BtnLockTip", !isOpen);
+    SetShown("ImgNormal", isOpen);
+    SetShown("BtnPlace", isOpen);
+}
+
+void ModelMapPlaceTemplate::ShowOpening() {
+    SetShown("ImgLock", true);
+    Scene().SetSceneTouchEnable(false);
+    Schedule(*this)
+        .Wait(0.3f)
+        .Call([this] {
+            SetShown("ImgLock/ImgPadlock", false);
+            SetShown("ObjUnlockAnim", true);
+            Child<Skeleton>("ObjUnlockAnim").Play("xiaosuo");
+        })
+        .Wait(1.5f)
+        .Call([this] {
+            SetShown("ObjUnlockAnim", false);
+            UIMgr::Shared<ObjModelMapPlaceUnlockTip>()->ShowUnlockMapPlace();
+        })
+        .Wait(1.5f)
+        .Call([this] {
+            ShowState(true);
+            Scene().SetSceneTouchEnable(true);
+            ExploresDataMgr::Inst().SetHaveShowUnlockTip(m_pPlace->ID);
+        });
+}
+
+void ModelMapPlaceTemplate::OnBtnPlaceClick() const {
+    for (Object* place : Obj().Parent()->Children())
+        place->Child("ObjNormalSelAnim").SetActive(place == &Obj());
+    UIMgr::Shared<ObjModelMapSelTeamToFind>()->ShowObj(*m_pPlace);
+}
+
+void ObjModelFindTeamTemplate::Bind() {
+    OnClick("BtnTeam", [this] { OnBtnTeamClick(); });
+}
+
+void ObjModelFindTeamTemplate::Follow(ModelMapFindTeamTimer& team) {
+    m_pTimer = team;
+    team.findStarted.Add(*this, [this] { OnTeamStartFindCall(); });
+    team.timeLeftChanged.Add(*this, [this] { RefreshCountdown(); });
+    team.findEnded.Add(*this, [this] { OnModelMapFindTeamOverCall(); });
+}
+
+void ObjModelFindTeamTemplate::RefreshOnStart() const {
+    if (!m_pTimer->IsOut())
+        return Hide();
+    Pitch();
+    const bool isFinding = m_pTimer->GetTeamState() == ModelMapFindState::Finding;
+    Child<Skeleton>(kTent).Play("daiji", true);
+    Child<Skeleton>(kFire).Play(isFinding ? "daiji" : "yan", true);
+    SetShown("ImgTimeBg", isFinding);
+    SetShown("ImgDoneTag", !isFinding);
+}
+
+void ObjModelFindTeamTemplate::Pitch() const {
+    ModelMapPlaceTemplate& place = Scene().GetMapPlace(m_pTimer->GetFindMapPlaceId());
+    place.RefreshModelMapPlaceShow();
+    Obj().SetPosition(place.Obj().Position());
+    RefreshCountdown();
+    Show();
+}
+
+void ObjModelFindTeamTemplate::RefreshCountdown() const {
+    SetText("ImgTimeBg/TextTime", HoursMinutesAndSeconds(m_pTimer->GetTimerCurTimeIntCount()));
+}
+
+void ObjModelFindTeamTemplate::OnTeamStartFindCall() {
+    Pitch();
+    PlaySound(SoundType::zhangpeng_drop);
+    for (const char* figure : {kTent, kFire})
+        PlayThenLoop(Child<Skeleton>(figure), "chuxian", "daiji");
+    SetShown("ImgTimeBg", false);
+    SetShown("ImgDoneTag", false);
+    Delay(*this, 1.2f, [this] { SetShown("ImgTimeBg", true); });
+}
+
+void ObjModelFindTeamTemplate::OnModelMapFindTeamOverCall() {
+    KillTweens(*this);
+    PlayThenLoop(Child<Skeleton>(kFire), "mie", "yan");
+    SetShown("ImgTimeBg", false);
+    SetShown("ImgDoneTag", true);
+}
+
+void ObjModelFindTeamTemplate::OnBtnTeamClick() {
+    if (m_pTimer->GetTeamState() == ModelMapFindState::Finding) {
+        UIMgr::Shared<ObjModelMapFindingTip>()->ShowObj(*m_pTimer);
+    } else if (const ExploreseedData* place = m_pTimer->OnTeamGetRewardCall()) {
+        Hide();
+        Scene().GetMapPlace(place->ID).RefreshModelMapPlaceShow();
+        UIMgr::Shared<ObjModelMapReward>()->ShowPlaceReward(*place);
+    }
+}
+
+void ObjModelFindMapBoLangParent::RefreshOnStart() {
+    Schedule(*this).Call([this] { ShowBoLangAnim(); }).Wait(5).Loop();
+}
+
+void ObjModelFindMapBoLangParent::ShowBoLangAnim() const {
+    std::vector<Object*> waves = Obj().Children();
+    std::ranges::for_each(waves, &Object::Hide);
+    std::erase_if(waves,
+                  [](const Object* wave) { return !Stage::Inst().Root().LocalRect().Contains(wave->WorldPosition()); });
+    const auto showOne = [&waves] {
+        const auto wave = waves.begin() + RandomRange(0, static_cast<int>(waves.size()));
+        (*wave)->Show();
+        waves.erase(wave);
+    };
+    if (!waves.empty())
+        showOne();
+    if (!waves.empty() && RandomRange(0, 100) >= 50)
+        showOne();
+}
+
+} // namespace posy
