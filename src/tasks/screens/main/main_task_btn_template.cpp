@@ -135,7 +135,7 @@ void MainTaskBtnTemplate::OnBtnMainTaskClick() {
 
 void MainTaskBtnTemplate::Take() {
     const float slideSeconds = MainTaskMgr::Inst().OnMainTaskDoTake(m_pTaskItemClass);
-    // The list owns the wait, so that the story still plays if this card is gone by then.
+    // Not this card's own wait: the story must play even if the card is back in the pool by then.
     Delay(*Obj().Parent(), slideSeconds,
           WhileAlive(*this, [this, task = m_pTaskItemClass] { AfterTakeBtnCall(*task, Obj().WorldPosition().y); }));
 }
