@@ -1,0 +1,97 @@
+// Every real task can be read on the screens, and the hand can lead to every place.
+#include "content/settled_game.h"
+#include "framework/data/language.h"
+#include "framework/ui/widget.h"
+#include "runtime/render/sprite.h"
+#include "runtime/render/text.h"
+#include "runtime/ui/input.h"
+#include "tasks/rules/task_item_class.h"
+#include "tasks/screens/center/task_center_rows.h"
+#include "tasks/screens/guide/task_guide_mgr.h"
+#include "tasks/screens/main/main_task_btn_template.h"
+#include "tasks/screens/main/obj_main_task_need_condition.h"
+
+namespace posy::content {
+namespace {
+
+void ExpectTextsToFit(const Object& top) {
+    if (const Text* text = top.TryGet<Text>()) {
+        EXPECT_FALSE(text->Overflows()) << top.Path() << ": " << text->Get();
+        EXPECT_THAT(text->Get(), ::testing::Not(::testing::HasSubstr("{0}"))) << top.Path();
+    }
+    for (const Object* child : top.Children())
+        ExpectTextsToFit(*child);
+}
+
+class TaskScreens : public SettledGame {
+protected:
+    static std::vector<TaskPtr> TasksOf(TaskTypeEnum family) {
+        std::vector<TaskPtr> tasks;
+        for (const TaskItemData* row : TaskConfigMgr::Inst().GetTaskItemDatasByTaskType(family))
+            tasks.push_back(TaskItemClass::CreateNewTaskClass(*row, 1, 1));
+        return tasks;
+    }
+
+    static void ExpectMainTasksToFit() {
+        auto& card = TakePooled<MainTaskBtnTemplate>(Locate("CanvasUI"));
+        auto& needs = Locate("ObjMainTaskNeedCondition").Get<ObjMainTaskNeedCondition>();
+        for (const TaskPtr& task : TasksOf(TaskTypeEnum::MainTask)) {
+            card.InitWithTaskItemClass(task);
+            card.RefreshDataShow();
+            ExpectTextsToFit(card.Obj());
+            needs.InitWithTaskItemClass(*task);
+            ExpectTextsToFit(needs.Obj());
+            for (const NeedEntry& entry : GetTaskNeeds(*task).entries)
+                EXPECT_TRUE(Sprites::Inst().Find(entry.icon)) << task->GetTaskId();
+        }
+    }
+
+    static void ExpectRowsToFit(TaskTypeEnum family, TaskCenterRow& row) {
+        for (const TaskPtr& task : TasksOf(family)) {
+            row.InitWithTaskClassItem(*task, {});
+            ExpectTextsToFit(row.Obj());
+        }
+    }
+};
+
+TEST_F(TaskScreens, EveryTaskFitsItsCardAndRowInBothLanguages) {
+    for (const UseLanguageTypes language : {UseLanguageTypes::En, UseLanguageTypes::Zh}) {
+        LanguageMgr::Inst().SetCurLanguageType(language);
+        ExpectMainTasksToFit();
+        ExpectRowsToFit(TaskTypeEnum::DailyTask, TakePooled<DailyTaskItemTemplate>(Locate("CanvasUI")));
+        ExpectRowsToFit(TaskTypeEnum::DevelopTask, TakePooled<DevelopTaskItemTemplate>(Locate("CanvasUI")));
+    }
+}
+
+TEST_F(TaskScreens, TheHandPointsWhereATapReachesThePlaceAndThenLeaves) {
+    for (const Row& row : Table("TaskGuide")) {
+        SCOPED_TRACE(row.Id());
+        const auto place = static_cast<GuidePlace>(row.Id());
+        // A customer has to come first.
+        for (int waits = 0; !TaskGuideMgr::Inst().ShowGuideTo(place); ++waits) {
+            ASSERT_LT(waits, 60);
+            Wait(5);
+        }
+        Wait(2);
+        const Object& hand = *Locate("RawImgArrow").Parent();
+        EXPECT_TRUE(hand.IsActiveInTree());
+        const std::vector<Object*> hits = Input::Inst().Raycast(hand.WorldPosition());
+        const Object* tapped = hits.empty() ? nullptr : Input::HandlerOf(hits.front());
+        ASSERT_TRUE(tapped);
+        const std::string path = place == GuidePlace::RoadCustomer ? "BtnOrder" : row.Text("WidgetName");
+        EXPECT_EQ(tapped->Name(), Split(path, '/').back());
+        Wait(3);
+        EXPECT_FALSE(hand.IsActiveInTree());
+    }
+}
+
+TEST(TaskNeeds, CountsAreRedWhileShortAndPercentsSurviveOddNeeds) {
+    EXPECT_EQ(GetProgressCount({4, 5}), "<color=#F32E22>4</color>/5");
+    EXPECT_EQ(GetProgressCount({5, 5}), "5/5");
+    EXPECT_EQ(GetProgressPercent({3, 0}), 0);
+    EXPECT_EQ(GetProgressPercent({15, 10}), 150);
+    EXPECT_EQ(GetProgressPercent({1'000'000'000, 2'000'000'000}), 50);
+}
+
+} // namespace
+} // namespace posy::content
