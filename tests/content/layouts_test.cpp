@@ -1,9 +1,9 @@
 // The layouts, clips and figures hold what the code and the guide's tables look for in them.
+#include "content/settled_game.h"
 #include "content/sources.h"
 #include "content/tables.h"
 #include "framework/ui/form_mgr.h"
 #include "framework/ui/widget.h"
-#include "playtest/driver.h"
 #include "runtime/anim/animator.h"
 #include "runtime/scene/stage.h"
 
@@ -30,16 +30,7 @@ std::string Quoted(std::string_view text) {
     return fmt::format("\"{}\"", text);
 }
 
-class LandLayouts : public ::testing::Test {
-protected:
-    void SetUp() override {
-        driver.RunScript(ProjectFolder() / "tests/saves/settled.inc");
-        driver.session.Start();
-    }
-    void TearDown() override { EXPECT_THAT(driver.session.log.Take(), ::testing::IsEmpty()); }
-
-    Driver driver;
-};
+using LandLayouts = SettledGame;
 
 TEST_F(LandLayouts, EveryPoolTemplateBuildsAndBinds) {
     for (const Row& row : Table("PoolObjects"))

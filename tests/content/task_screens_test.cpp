@@ -5,6 +5,7 @@
 #include "runtime/render/sprite.h"
 #include "runtime/render/text.h"
 #include "runtime/ui/input.h"
+#include "shop/rules/road_npc_mgr.h"
 #include "tasks/rules/task_item_class.h"
 #include "tasks/screens/center/task_center_rows.h"
 #include "tasks/screens/guide/task_guide_mgr.h"
@@ -64,15 +65,16 @@ TEST_F(TaskScreens, EveryTaskFitsItsCardAndRowInBothLanguages) {
 }
 
 TEST_F(TaskScreens, TheHandPointsWhereATapReachesThePlaceAndThenLeaves) {
+    RoadNpcMgr::Inst().UnlockRoadNpc();
     for (const Row& row : Table("TaskGuide")) {
         SCOPED_TRACE(row.Id());
         const auto place = static_cast<GuidePlace>(row.Id());
         // A customer has to come first.
         for (int waits = 0; !TaskGuideMgr::Inst().ShowGuideTo(place); ++waits) {
             ASSERT_LT(waits, 60);
-            Wait(5);
+            driver.session.device.Wait(5);
         }
-        Wait(2);
+        driver.session.device.Wait(2);
         const Object& hand = *Locate("RawImgArrow").Parent();
         EXPECT_TRUE(hand.IsActiveInTree());
         const std::vector<Object*> hits = Input::Inst().Raycast(hand.WorldPosition());
@@ -80,7 +82,7 @@ TEST_F(TaskScreens, TheHandPointsWhereATapReachesThePlaceAndThenLeaves) {
         ASSERT_TRUE(tapped);
         const std::string path = place == GuidePlace::RoadCustomer ? "BtnOrder" : row.Text("WidgetName");
         EXPECT_EQ(tapped->Name(), Split(path, '/').back());
-        Wait(3);
+        driver.session.device.Wait(3);
         EXPECT_FALSE(hand.IsActiveInTree());
     }
 }
