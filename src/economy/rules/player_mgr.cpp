@@ -104,6 +104,13 @@ std::string PlayerMgr::GetWealthText(ItemTypeEnum itemType) const {
     }
 }
 
+void PlayerMgr::RefreshAllShow() const {
+    RefreshGoldShow();
+    RefreshDiamondShow();
+    RefreshEnergyShow();
+    RefreshPlayerLvAndExp();
+}
+
 void PlayerMgr::RefreshPlayerWeathShowByItemType(ItemTypeEnum itemType) const {
     if (itemType == ItemTypeEnum::Exp)
         RefreshPlayerLvAndExp();

@@ -56,6 +56,7 @@ public:
     void RefreshEnergyShow() const { wealthRefreshed(ItemTypeEnum::Energy); }
     void RefreshHeartShow() const { wealthRefreshed(ItemTypeEnum::Heart); }
     void RefreshPlayerLvAndExp() const { lvAndExpRefreshed(); }
+    void RefreshAllShow() const;
     /// Refreshes the display of one currency, or of level and experience for `Exp`. Other kinds have none.
     void RefreshPlayerWeathShowByItemType(ItemTypeEnum itemType) const;
 

@@ -6,9 +6,10 @@
 
 namespace posy {
 
+inline constexpr int kTooFewDiamondsText = 2018003;
+
 /// Takes the diamonds and refreshes the HUD, or says in a toast that there are too few.
 inline bool TrySpendDiamonds(int price) {
-    constexpr int kTooFewDiamondsText = 2018003;
     if (PlayerMgr::Inst().GetPlayerDiamondCount() < price) {
         ShowToast(Tr(kTooFewDiamondsText));
         return false;

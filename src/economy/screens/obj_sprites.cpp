@@ -1,6 +1,7 @@
 #include "economy/screens/obj_sprites.h"
 
 #include "economy/rules/item_config_mgr.h"
+#include "flowers/rules/gene_config_mgr.h"
 #include "runtime/render/sprite.h"
 
 namespace posy::ObjSprites {
@@ -12,6 +13,11 @@ std::string GetSpriteByName(std::string_view name) {
 std::string GetIconSpriteByItemTypeAndItemId(int itemId) {
     const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(itemId);
     return item ? GetSpriteByName(item->IconSmall) : "";
+}
+
+std::string GetSeedlingSpriteByFlowerId(int flowerId) {
+    const GeneData* flower = GeneConfigMgr::Inst().GetGeneDataByFlowerId(flowerId);
+    return flower ? GetSpriteByName(flower->SeedingIcon) : "";
 }
 
 std::string GetCellSpriteByItemId(int itemId) {

@@ -9,6 +9,7 @@ namespace posy::ObjSprites {
 /// `name` if there is such a picture. Every catalogue is this one lookup, since picture names are unique.
 std::string GetSpriteByName(std::string_view name);
 std::string GetIconSpriteByItemTypeAndItemId(int itemId);
+std::string GetSeedlingSpriteByFlowerId(int flowerId);
 /// The cell behind an item's icon, tinted by its quality.
 std::string GetCellSpriteByItemId(int itemId);
 

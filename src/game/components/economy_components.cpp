@@ -1,7 +1,15 @@
+#include "economy/screens/shops/daily_shop_form.h"
+#include "economy/screens/shops/gems_shop_form.h"
+#include "economy/screens/shops/store_form.h"
+#include "economy/screens/shops/wishing_well.h"
 #include "game/components/components.h"
 
 namespace posy {
 
-void RegisterEconomyComponents(Layouts&) {}
+void RegisterEconomyComponents(Layouts& layouts) {
+    layouts.Register<GoldShopForm, EnergyShopForm, EnergyTimeUpdate>();
+    layouts.Register<StoreForm, StoreItemTemplate, GemsShopForm, GemShopItemTemplate>();
+    layouts.Register<TheviFountainForm, BuildTrevifountain>();
+}
 
 } // namespace posy

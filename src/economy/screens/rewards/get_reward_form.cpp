@@ -1,0 +1,169 @@
+#include "economy/screens/rewards/get_reward_form.h"
+
+#include "economy/rules/player_mgr.h"
+#include "economy/screens/obj_sprites.h"
+#include "economy/screens/rewards/play_effects.h"
+#include "economy/screens/rewards/reward_item_move_effect.h"
+#include "framework/app/ui_mgr.h"
+#include "framework/data/common_mgr.h"
+#include "framework/data/language.h"
+#include "framework/platform/dot_data_mgr.h"
+#include "framework/ui/toast.h"
+#include "runtime/anim/tween.h"
+#include "runtime/render/image.h"
+#include "runtime/render/text.h"
+
+#include <array>
+
+namespace posy {
+namespace {
+
+constexpr int kDoubledText = 2018057;
+/// The distance between neighbours in a row of one to five slots.
+constexpr std::array<float, 5> kSlotSteps{0, 400, 250, 240, 200};
+constexpr float kTagStep = 310;
+constexpr float kSecondsPerSlot = 0.25f;
+
+struct WealthTag {
+    int itemId;
+    const char* path;
+    const char* text;
+};
+constexpr WealthTag kWealthTags[] = {{CommonMgr::DiamondItemId, "ObjContent/ImgTagGem", "TextNumGem"},
+                                     {CommonMgr::GoldItemId, "ObjContent/ImgTagCoin", "TextNumCoin"},
+                                     {CommonMgr::ExpItemId, "ObjContent/ImgTagExp", "TextNumExp"}};
+
+float CenteredX(std::size_t index, std::size_t count, float step) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * step;
+}
+
+} // namespace
+
+void GetRewardForm::Bind() {
+    CloseOnClick("ObjContent/BtnConfim");
+    OnClick("ObjContent/BtnDouble", [this] { OnBtnDoubleClick(); });
+}
+
+void GetRewardForm::OnShow(const std::string& paraStr) {
+    if (const auto reward = ShownReward::Parse(paraStr))
+        m_reward = *reward;
+    else
+        Close();
+}
+
+void GetRewardForm::RefreshUIShow() {
+    // When the slots cannot hold everything, the wealth moves to small tags below them.
+    const bool usesTags = m_reward.items.size() + m_reward.wealth.size() > kSlotSteps.size();
+    std::vector<ShownReward::Entry> inSlots = m_reward.items;
+    if (!usesTags)
+        inSlots.insert(inSlots.end(), m_reward.wealth.begin(), m_reward.wealth.end());
+    FillSlots(inSlots);
+    FillTags(usesTags ? m_reward.wealth : std::vector<ShownReward::Entry>{});
+    ShowCounts(1);
+
+    Object& panel = Child("ObjContent/ImgBg");
+    panel.SetSize({inSlots.size() > 2 ? 1060 : 820, panel.Size().y});
+    Child("ObjContent/ObjRewardItems").SetPosition({0, m_tags.empty() ? -80 : 0});
+    Child("ObjContent/BtnConfim").SetPosition({m_reward.offersDouble ? -220 : 0, -370});
+    SetShown("ObjContent/BtnDouble", m_reward.offersDouble);
+    SetShown("ImgStopTouch", true);
+}
+
+void GetRewardForm::FillSlots(const std::vector<ShownReward::Entry>& entries) {
+    m_slots.clear();
+    const std::size_t count = std::min(entries.size(), kSlotSteps.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const ShownReward::Entry& entry = entries[i];
+        Object& slot = Child(fmt::format("ObjContent/ObjRewardItems/ObjRewardItem{}", i + 1));
+        slot.SetPosition({CenteredX(i, count, kSlotSteps[count - 1]), 90});
+        slot.SetScale(count > 2 ? 1 : 1.4f);
+        slot.Child<Image>("ImgRewardTag")
+            .SetSprite(entry.isSeedling ? ObjSprites::GetSeedlingSpriteByFlowerId(entry.id)
+                                        : ObjSprites::GetIconSpriteByItemTypeAndItemId(entry.id));
+        m_slots.push_back({slot, slot.Child("TextItemNum"), entry});
+    }
+}
+
+void GetRewardForm::FillTags(const std::vector<ShownReward::Entry>& entries) {
+    m_tags.clear();
+    for (const ShownReward::Entry& entry : entries) {
+        const WealthTag& kind = *std::ranges::find(kWealthTags, entry.id, &WealthTag::itemId);
+        Object& tag = Child(kind.path);
+        tag.SetScale(1);
+        tag.SetPosition({CenteredX(m_tags.size(), entries.size(), kTagStep), -130});
+        m_tags.push_back({tag, tag.Child(kind.text), entry});
+    }
+}
+
+void GetRewardForm::ShowCounts(int factor) const {
+    for (const auto* displays : {&m_slots, &m_tags}) {
+        for (const Display& display : *displays)
+            display.countText->Get<Text>().Set(fmt::format("x{}", std::int64_t{display.entry.count} * factor));
+    }
+}
+
+void GetRewardForm::PlayOpenAnim(Action done) {
+    PlayClipThen(Obj(), "GetRewardFormShowAnim1", [this, done] { Reveal(done); });
+}
+
+void GetRewardForm::Reveal(Action done) {
+    Tween reveal = Schedule(*this);
+    for (const Display& slot : m_slots) {
+        reveal.Call([object = slot.object] {
+            object->Show();
+            object->Get<Animator>().Play("GetRewardItemShowAnim");
+            PlaySound(SoundType::Reward_ShowUp);
+        });
+        reveal.Wait(kSecondsPerSlot);
+    }
+    reveal.Call([this, done = std::move(done)] {
+        for (const Display& tag : m_tags)
+            tag.object->Show();
+        PlaySound(SoundType::CultivateGetSeedling);
+        PlayClipThen(Obj(), "GetRewardFormShowAnim2", done);
+    });
+}
+
+void GetRewardForm::OnBtnDoubleClick() {
+    DotDataMgr::Inst().OnPetExploreDoubleVideoBtnClick();
+    const auto whileOffered = [this](Action action) {
+        return [this, offerId = m_offerId, action = std::move(action)] {
+            if (offerId == m_offerId)
+                action();
+        };
+    };
+    if (!WatchVideo(whileOffered([this] { RewardDouble(); }), 0, whileOffered([this] { Close(); })))
+        Close();
+}
+
+void GetRewardForm::RewardDouble() {
+    ++m_offerId;
+    m_reward.GrantAgain();
+    DotDataMgr::Inst().OnGetPetExploreDoubleCall();
+    SetShown("ImgStopTouch", true);
+    ShowCounts(2);
+    for (const Display& slot : m_slots)
+        slot.object->Get<Animator>().Play("GetRewardItemShowAnim");
+    ShowToast(Tr(kDoubledText));
+    Delay(*this, 1, [this] { Close(); });
+}
+
+void GetRewardForm::PlayCloseAnim(Action done) {
+    ++m_offerId;
+    KillTweens(*this);
+    PlaySound(SoundType::Item_add_lizi);
+    const auto flyAway = [](const Display& display) {
+        display.object->Hide();
+        UIMgr::Shared<RewardItemMoveEffect>()->FlyItemToPortrait(display.entry.id, display.object->WorldPosition());
+    };
+    std::ranges::for_each(m_slots, flyAway);
+    for (const Display& tag : m_tags)
+        Animate(*tag.object).ScaleTo(0, 0.2f).Call([flyAway, tag] { flyAway(tag); });
+    PlayClipThen(Obj(), "GetRewardFormHideAnim", std::move(done));
+}
+
+void GetRewardForm::AfterHideAnim() {
+    PlayerMgr::Inst().RefreshAllShow();
+}
+
+} // namespace posy
