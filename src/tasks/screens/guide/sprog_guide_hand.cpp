@@ -15,6 +15,8 @@ constexpr char kInfo[] = "ObjGuideInfo";
 constexpr float kDragSpeed = 10 * kUnitsPerWorldUnit;
 /// Further to the right, the hand comes from the left so as to stay on the screen.
 constexpr float kMirrorBeyondX = 350;
+/// Nearer to the bottom edge, it comes from above.
+constexpr float kHandLength = 200;
 constexpr float kArrowLength = 110;
 constexpr float kHintPadding = 56;
 constexpr float kScreenMargin = 24;
@@ -87,7 +89,9 @@ void SprogGuideHandTouchAnim::ShowWeakGuide(Object& target) {
 
 void SprogGuideHandTouchAnim::ShowAnim() {
     OnLateUpdate();
-    Child(kHand).SetScale({Obj().Position().x > kMirrorBeyondX ? -1 : 1, 1});
+    const Vec2 position = Obj().Position();
+    const float bottom = Obj().Parent()->LocalRect().min.y;
+    Child(kHand).SetScale({position.x > kMirrorBeyondX ? -1 : 1, position.y < bottom + kHandLength ? -1 : 1});
     Child<Skeleton>(kHand).Play("animation", true);
     SetShown(kHand, true);
     Show();
