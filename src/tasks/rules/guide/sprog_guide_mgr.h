@@ -5,7 +5,6 @@
 #include "tasks/rules/guide/sprog_guide_config.h"
 
 #include <set>
-#include <string>
 #include <vector>
 
 namespace posy {
@@ -35,10 +34,6 @@ public:
     bool IsGuiding() const { return m_nCurSprogGuideId > 0; }
     int CurSprogGuideId() const { return m_nCurSprogGuideId; }
 
-    /// The hint of the planting lesson, which changes within its one step.
-    const std::string& GetPlantSeedGuideStr() const { return m_sPlantSeedGuideStr; }
-    void SetPlantSeedGuideStr(std::string text) { m_sPlantSeedGuideStr = std::move(text); }
-
 private:
     /// Something happened to the objects from `firstId` to `lastId`: only a level-up spans several.
     struct Event {
@@ -65,7 +60,6 @@ private:
     std::set<int> m_pDoneChains;
     std::vector<int> m_pTriggerSprogGuideIdList;
     int m_nCurSprogGuideId = 0;
-    std::string m_sPlantSeedGuideStr;
 };
 
 } // namespace posy
