@@ -57,6 +57,7 @@ void ObjLandNpcRoadContent::Open() {
     UIMgr::Share(*this);
     TimerMgr::Inst().AddPauseResumeTimeObj(this);
     RoadNpcMgr::Inst().unlocked.Add(*this, [this] { StartShowNpc(); });
+    RoadNpcMgr::Inst().guideCustomerRequested.Add(*this, [this] { OnSprogGuideStartCall(); });
     if (RoadNpcMgr::Inst().IsRoadNpcUnlocked())
         StartShowNpc();
 }

@@ -11,8 +11,6 @@ class ObjLandNpcRoadContent : public Widget, public IDPauseResumeTimeObj {
 public:
     /// Sends customers from now on, or from when they are unlocked.
     void Open();
-    /// Puts the guide's customer at its spot, unless it stands there already, and raises its bubble.
-    void OnSprogGuideStartCall();
     void OnTimeResume(float pauseTime) override;
 
     struct Road;
@@ -21,6 +19,8 @@ private:
     void StartShowNpc();
     void ScheduleNpc(const Road& road, float seconds);
     void AddNewNpcOnRoad(const Road& road);
+    /// Puts the guide's customer at its spot, unless it stands there already, and raises its bubble.
+    void OnSprogGuideStartCall();
     CustomerRoute DrawRoute(const Road& road, int orderTag) const;
     std::vector<Vec2> Points(const std::vector<int>& waypointTags) const;
     LandRoadNpcTemplate& TakeNpc(std::string name) const;
