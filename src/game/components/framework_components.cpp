@@ -2,7 +2,9 @@
 #include "framework/app/first_scenes.h"
 #include "framework/ui/widgets/button_feedback.h"
 #include "framework/ui/widgets/countdown_text.h"
+#include "framework/ui/widgets/cycle_scroll.h"
 #include "framework/ui/widgets/hint_motion.h"
+#include "framework/ui/widgets/language_lists.h"
 #include "framework/ui/widgets/move_up_tips.h"
 #include "framework/ui/widgets/page_view.h"
 #include "framework/ui/widgets/pointer_relays.h"
@@ -19,6 +21,7 @@ void RegisterFrameworkComponents(Layouts& layouts) {
         .Register<ObjMoveUpTips, ObjTextMoveUpTipTemplate, ImgMoveUpTipTemplate, ObjTouchShow, TouchShowItemTemplate>();
     layouts.Register<CountdownText, PaoPaoShakeAnim, Bobbing, SortStaticObj, SortMoveObj>();
     layouts.Register<EventTriggerListener, PassMouseEvent, PageView, PageVerticalView>();
+    layouts.Register<CycleScaleFadeScroll, LanguageSpriteListHelp, LanguageAtlasListHelp, LanguageTextListHelp>();
 }
 
 } // namespace posy

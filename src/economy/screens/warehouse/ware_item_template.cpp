@@ -1,0 +1,47 @@
+#include "economy/screens/warehouse/ware_item_template.h"
+
+#include "economy/rules/item_config_mgr.h"
+#include "economy/screens/obj_sprites.h"
+#include "runtime/anim/tween.h"
+#include "shop/screens/vase_good_template.h"
+
+namespace posy {
+
+void WareItemTemplate::Bind() {
+    OnClick("", [this] { CallIfSet(f_ClickItemCallFunc); });
+}
+
+void WareItemTemplate::SetItem(const WareItemStruct& item, Action onClick) {
+    SetSprite("ImgBg", ObjSprites::GetCellSpriteByItemId(item.ItemId));
+    SetSprite("ItemShowObj/ImgItemTag", ObjSprites::GetIconSpriteByItemTypeAndItemId(item.ItemId));
+    SetText("PropCount", item.ItemHaveNum);
+    f_ClickItemCallFunc = std::move(onClick);
+}
+
+void WareItemTemplate::OnItemSelCall(bool isSel) const {
+    SetShown("ImgSelectKuang", isSel);
+    Object& picture = Child("ItemShowObj");
+    KillTweens(picture);
+    picture.SetScale(1);
+    if (isSel)
+        Animate(picture).ScaleTo(0.8f, 0.12f).ScaleTo(1.1f, 0.1f).ScaleTo(0.9f, 0.08f).ScaleTo(1, 0.06f);
+}
+
+void WareHouseSeelItemInfo::SetSelItemId(int itemId) const {
+    const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(itemId);
+    SetActive(item != nullptr);
+    if (!item)
+        return;
+    const bool isBouquet = item->Type == ItemTypeEnum::VaseGoodType;
+    SetShown("ImgItemIcon", !isBouquet);
+    SetShown("VaseGoodTemplate", isBouquet);
+    if (isBouquet)
+        Child<VaseGoodTemplate>("VaseGoodTemplate").SetVaseGoodId(itemId);
+    else
+        SetSprite("ImgItemIcon", ObjSprites::GetSpriteByName(item->IconSmall));
+    SetText("TextItemName", item->GetName());
+    SetText("TextItemInfo", item->GetDes());
+    SetSprite("ImgQuality", ObjSprites::GetSpriteByName("ItemQualityTag_" + std::to_string(item->Quality)));
+}
+
+} // namespace posy

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/ui/standard_form.h"
+
+namespace posy {
+
+/// A form that is only there to be read: all of it is in its layout.
+class ReadingForm : public StandardForm {
+protected:
+    using StandardForm::StandardForm;
+    void Bind() override { CloseOnClick("ObjContent/BtnExit"); }
+};
+
+class GameNoticeForm : public ReadingForm {
+public:
+    GameNoticeForm() : ReadingForm(FormNames::FormName_GameNoticeForm) {}
+};
+
+class GameEmailForm : public ReadingForm {
+public:
+    GameEmailForm() : ReadingForm(FormNames::FormName_GameEmailForm) {}
+};
+
+/// About the game. It asks the phone to show the terms of use and the privacy policy.
+class GameDescForm : public ReadingForm {
+public:
+    GameDescForm() : ReadingForm(FormNames::FormName_GameDescForm) {}
+
+private:
+    void Bind() override;
+};
+
+} // namespace posy
