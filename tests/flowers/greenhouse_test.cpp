@@ -1,8 +1,10 @@
 #include "economy/rules/player_mgr.h"
 #include "flowers/rules/cultivate_pen_timer.h"
 #include "flowers/rules/flower_cultivate_mgr.h"
+#include "flowers/rules/flowerpot_config_mgr.h"
 #include "framework/data/saved_string.h"
 #include "support/rules_test.h"
+#include "tasks/rules/features/system_type.h"
 
 namespace posy {
 namespace {
@@ -46,6 +48,31 @@ TEST_F(Greenhouse, APenIsUnlockedBeforeItIsPlantedAndSpedUp) {
     Pens().OnPenPlantSpeedUpCall(3);
     EXPECT_EQ(Entry(key), "1_2_13001_1_3_3");
     EXPECT_FALSE(Pens().GetTimer(3)->IsTimerUpdateRun());
+}
+
+TEST_F(Greenhouse, APenIsSoldOnceForItsWholePriceAtItsLevel) {
+    const struct {
+        PenPriceType type;
+        int unlockLv, held;
+        bool isSold;
+    } cases[] = {
+        {PenPriceType::Gold, 1, 499, false},  {PenPriceType::Gold, 2, 500, false},
+        {PenPriceType::Gold, 1, 500, true},   {PenPriceType::Diamond, 1, 499, false},
+        {PenPriceType::Money, 1, 500, false}, {PenPriceType::Diamond, 1, 1000, true},
+    };
+    Launch();
+    PlayerMgr& player = PlayerMgr::Inst();
+    int penIndex = 3;
+    for (const auto& [type, unlockLv, held, isSold] : cases) {
+        FlowerpotConfigMgr::Inst().SetFlowerpotDataList({{PenId(penIndex), 0, unlockLv, type, 500}});
+        player.AddPlayerGoldCount(held - player.GetPlayerGoldCount(), SystemTypeEnum::Cultivate, false);
+        player.AddPlayerDiamondCount(held - player.GetPlayerDiamondCount(), false);
+        EXPECT_EQ(Pens().TryBuyPen(penIndex), isSold);
+        EXPECT_FALSE(Pens().TryBuyPen(penIndex));
+        EXPECT_EQ(player.GetPlayerGoldCount(), isSold && type == PenPriceType::Gold ? held - 500 : held);
+        EXPECT_EQ(player.GetPlayerDiamondCount(), isSold && type == PenPriceType::Diamond ? held - 500 : held);
+        penIndex += isSold ? 1 : 0;
+    }
 }
 
 TEST_F(Greenhouse, StartUpSettlesWhatWasSaved) {
