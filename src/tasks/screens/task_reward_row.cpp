@@ -2,7 +2,6 @@
 
 #include "economy/rules/reward_item_struct.h"
 #include "economy/screens/obj_sprites.h"
-#include "flowers/rules/gene_config_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/data/common_mgr.h"
 #include "runtime/render/image.h"
@@ -13,10 +12,9 @@ namespace posy {
 namespace {
 
 std::string RewardIcon(const RewardItemStruct& reward) {
-    if (reward.rewardItemSeedType != TaskItemReward::kSeedlings)
-        return ObjSprites::GetIconSpriteByItemTypeAndItemId(reward.rewardItemId);
-    const GeneData* flower = GeneConfigMgr::Inst().GetGeneDataByFlowerId(reward.rewardItemId);
-    return flower ? ObjSprites::GetSpriteByName(flower->SeedingIcon) : "";
+    return reward.rewardItemSeedType == TaskItemReward::kSeedlings
+               ? ObjSprites::GetSeedlingSpriteByFlowerId(reward.rewardItemId)
+               : ObjSprites::GetIconSpriteByItemTypeAndItemId(reward.rewardItemId);
 }
 
 } // namespace
