@@ -1,6 +1,9 @@
+#include "economy/rules/player_mgr.h"
+#include "framework/ui/form_mgr.h"
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
 #include "support/project_folder.h"
+#include "tasks/rules/features/system_open_config.h"
 #include "tasks/rules/guide/sprog_guide_config.h"
 
 #include <fmt/core.h>
@@ -55,6 +58,30 @@ TEST(GuideChains, EveryStepPointsAtSomethingThatLeadsToTheNext) {
         EXPECT_EQ(visit.player.AnsweredSteps(), tour.steps);
         EXPECT_EQ(visit.driver.Execute("log").dump(), "[]");
     }
+}
+
+TEST(GuideChains, EachFeatureIsTaughtWhenItsLevelComesAndThePopupsHaveGone) {
+    const std::vector<Tour> tours = ReadTours();
+    Visit visit(tours.front());
+    visit.player.Follow();
+    int taught = 0;
+    for (const Tour& tour : tours) {
+        const SprogGuideData& first = *SprogGuideConfigMgr::Inst().GetSprogGuideDataById(tour.steps.front());
+        if (first.TriggerType != GuideTrigger::SystemOpen)
+            continue;
+        SCOPED_TRACE(first.ID);
+        const auto feature = static_cast<SystemTypeEnum>(first.TriggerObjectId);
+        const int level = SystemOpenConfigMgr::Inst().GetMainSystemOpenDataBySystemType(feature)->UnlockLv;
+        if (PlayerMgr::Inst().PlayerLv() < level)
+            visit.player.Follow();
+        while (PlayerMgr::Inst().PlayerLv() < level)
+            PlayerMgr::Inst().AddPlyerExp(10, true);
+        visit.player.FollowTo(first.ID);
+        EXPECT_FALSE(FormMgr::Inst().IsShowForm());
+        visit.player.FollowTo(tour.steps.back());
+        ++taught;
+    }
+    EXPECT_GT(taught, 0);
 }
 
 struct Interruption {
