@@ -3,8 +3,7 @@
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
 #include "support/project_folder.h"
-#include "tasks/rules/features/system_open_config.h"
-#include "tasks/rules/guide/sprog_guide_config.h"
+#include "tasks/rules/guide/sprog_guide_mgr.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -64,24 +63,23 @@ TEST(GuideChains, EachFeatureIsTaughtWhenItsLevelComesAndThePopupsHaveGone) {
     const std::vector<Tour> tours = ReadTours();
     Visit visit(tours.front());
     visit.player.Follow();
-    int taught = 0;
-    for (const Tour& tour : tours) {
-        const SprogGuideData& first = *SprogGuideConfigMgr::Inst().GetSprogGuideDataById(tour.steps.front());
-        if (first.TriggerType != GuideTrigger::SystemOpen)
-            continue;
-        SCOPED_TRACE(first.ID);
-        const auto feature = static_cast<SystemTypeEnum>(first.TriggerObjectId);
-        const int level = SystemOpenConfigMgr::Inst().GetMainSystemOpenDataBySystemType(feature)->UnlockLv;
-        if (PlayerMgr::Inst().PlayerLv() < level)
-            visit.player.Follow();
+    const SprogGuideConfigMgr& table = SprogGuideConfigMgr::Inst();
+    constexpr int kLastFeatureLevel = 11;
+    for (int level = 2; level <= kLastFeatureLevel; ++level) {
         while (PlayerMgr::Inst().PlayerLv() < level)
             PlayerMgr::Inst().AddPlyerExp(10, true);
-        visit.player.FollowTo(first.ID);
-        EXPECT_FALSE(FormMgr::Inst().IsShowForm());
-        visit.player.FollowTo(tour.steps.back());
-        ++taught;
+        visit.player.FollowUntil([&] {
+            const int step = SprogGuideMgr::Inst().CurSprogGuideId();
+            EXPECT_FALSE(GuideFollower::IsGuideWaiting() && table.IsTriggerStep(step) && FormMgr::Inst().IsShowForm())
+                << step << " begins over a popup";
+            return false;
+        });
     }
-    EXPECT_GT(taught, 0);
+    for (const Tour& tour : tours) {
+        if (table.GetSprogGuideDataById(tour.steps.front())->TriggerType == GuideTrigger::SystemOpen) {
+            EXPECT_THAT(visit.player.AnsweredSteps(), testing::IsSupersetOf(tour.steps));
+        }
+    }
 }
 
 struct Interruption {

@@ -21,13 +21,13 @@ public:
     void Follow();
     /// Goes on until that step waits for the player. It is a `PlayFailure` if the guide ends without it.
     void FollowTo(int guideId);
+    /// Goes on until `done`. False if the scene became idle first.
+    bool FollowUntil(const std::function<bool()>& done);
 
     /// The steps answered so far, in order.
     const std::vector<int>& AnsweredSteps() const { return m_answeredSteps; }
 
 private:
-    /// False if the scene became idle first.
-    bool FollowUntil(const std::function<bool()>& done);
     void AnswerGuide();
     void AnswerForm(Object& form);
     bool TapIfReachable(Object& form, std::string_view name);
