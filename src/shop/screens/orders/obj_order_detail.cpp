@@ -1,0 +1,97 @@
+#include "shop/screens/orders/obj_order_detail.h"
+
+#include "economy/rules/item_config_mgr.h"
+#include "economy/screens/obj_sprites.h"
+#include "shop/rules/orders/flower_order_mgr.h"
+#include "shop/rules/orders/flower_order_task_mgr.h"
+#include "shop/screens/orders/order_item.h"
+#include "tasks/rules/story/npc_config.h"
+#include "tasks/rules/task_item_class.h"
+
+#include <fmt/format.h>
+
+namespace posy {
+namespace {
+
+constexpr std::size_t kMaxDemands = 3;
+constexpr float kRefreshBesideX = -200;
+
+} // namespace
+
+void OrderFlowerDemand::Bind() {
+    OnClick("ImgFlower", [this] { ShowItemToolTip(m_nFlowerId); });
+}
+
+void OrderFlowerDemand::SetFlowerIdAndDemandCount(int flowerId, int demandCount, int haveCount) {
+    m_nFlowerId = flowerId;
+    const ItemData* flower = ItemConfigMgr::Inst().GetItemDataById(flowerId);
+    SetSprite("ImgCell", ObjSprites::GetCellSpriteByItemId(flowerId));
+    SetSprite("ImgFlower", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
+    SetText("TextFlowerName", flower ? flower->GetName() : "");
+    SetText("TextDemandCount", HaveOfNeedText(haveCount, demandCount));
+    SetShown("Img_dui", haveCount >= demandCount);
+}
+
+void ObjOrderDetail::Bind() {
+    SetText("BtnRefresh/TextRefreshNum", FlowerOrderMgr::GetRefreshCostNum());
+    OnClick("BtnSubmit", [this] { submitPressed(m_nTaskIndex); });
+    OnClick("BtnVideo", [this] { FlowerOrderTaskMgr::Inst().UnlockOrderByVideo(m_nTaskIndex); });
+    OnClick("BtnRefresh", [] { FlowerOrderTaskMgr::Inst().OnFlowerOrderRefreshCall(); });
+}
+
+void ObjOrderDetail::ShowOrderDetail(int taskIndex) {
+    m_nTaskIndex = taskIndex;
+    const FlowerOrderTaskMgr& board = FlowerOrderTaskMgr::Inst();
+    const TaskPtr order = board.GetTaskItemClass(taskIndex);
+    const bool locked = board.GetSlotState(taskIndex) == FlowerOrderSlotState::VideoLocked;
+    const bool open = order && !locked;
+
+    const NpcData* customer = open ? FindOrderCustomer(taskIndex) : nullptr;
+    SetShown("ObjCustomer", customer);
+    if (customer)
+        SetText("ObjCustomer/TextCustomer", customer->GetName());
+    ShowDemands(open ? order.get() : nullptr);
+    ShowReward(order.get());
+
+    SetShown("TextNoOrderTip", !order);
+    for (const char* part : {"TextVideoTip", "TextVideoTip1", "BtnVideo"})
+        SetShown(part, locked);
+    SetShown("BtnSubmit", open);
+    SetButtonEnabled("BtnSubmit", board.CanSubmit(taskIndex));
+    Object& refresh = Child("BtnRefresh");
+    refresh.Show();
+    refresh.SetPosition({order ? kRefreshBesideX : 0, refresh.Position().y});
+}
+
+void ObjOrderDetail::ShowRefreshOrderUI() {
+    ShowOrderDetail(0);
+    SetShown("BtnRefresh", false);
+}
+
+void ObjOrderDetail::ShowDemands(const TaskItemClass* order) const {
+    const std::size_t count = order ? std::min(order->pTNCItem.GetNeedItemIds().size(), kMaxDemands) : 0;
+    const float pitch = count == kMaxDemands ? 265 : 300;
+    for (std::size_t i = 0; i < kMaxDemands; ++i) {
+        auto& demand = Child<OrderFlowerDemand>(fmt::format("FlowerDemand{}", i + 1));
+        demand.Obj().SetActive(i < count);
+        if (i >= count)
+            continue;
+        const TNCItem& needs = order->pTNCItem;
+        demand.SetFlowerIdAndDemandCount(needs.GetNeedItemIds()[i], needs.GetNeedItemNums()[i],
+                                         needs.GetHaveItemNums()[i]);
+        const float fromCentre = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
+        demand.Obj().SetPosition({fromCentre * pitch, demand.Obj().Position().y});
+    }
+}
+
+void ObjOrderDetail::ShowReward(const TaskItemClass* order) const {
+    SetShown("ObjOrderReward", order);
+    if (!order)
+        return;
+    const int exp = order->pTaskBaseReward.GetRewardExp();
+    SetText("ObjOrderReward/TextRewardGold", order->pTaskBaseReward.GetRewardCoins());
+    SetShown("ObjOrderReward/RawImgExpTag", exp > 0);
+    SetText("ObjOrderReward/TextAddExpNum", exp > 0 ? std::to_string(exp) : "");
+}
+
+} // namespace posy
