@@ -2,11 +2,15 @@
 
 #include "economy/rules/item_mgr.h"
 #include "economy/rules/player_mgr.h"
+#include "economy/rules/spending.h"
 #include "explore/rules/pet_explore_config_mgr.h"
 #include "explore/rules/pet_explore_timer.h"
 #include "framework/data/common_mgr.h"
 #include "framework/data/save_data_mgr.h"
+#include "framework/platform/dot_data_mgr.h"
+#include "framework/platform/rewarded_video.h"
 #include "runtime/core/random.h"
+#include "tasks/rules/features/system_type.h"
 #include "tasks/rules/task_mgr.h"
 
 #include <algorithm>
@@ -41,9 +45,10 @@ void Pay(const PetExploreFind& find, PetExploreReward& reward) {
 void PetExploreMgr::InitData() {
     SaveDataMgr::Inst().Read(SaveDataDefine::DS_PetExploreData, "0_0_0_0_0_0_0", [this](SavedString& saved) {
         m_nPetExploreState = saved.Enum(PetExploreState::Finished);
-        for (int* field :
-             {&m_nPetExploreId, &m_nPetExploreType, &m_nFreeExploreNum, &m_nGemExploreNum, &m_nVideoExploreNum})
-            *field = saved.Int();
+        m_nPetExploreId = saved.Int();
+        m_nPetExploreType = saved.Int();
+        for (int& starts : m_startsToday)
+            starts = saved.Int();
         m_pLastOpenTime.Read(saved);
         const PetExploreData* row = FindRow(m_nPetExploreId);
         SavedString::Require(m_nPetExploreState == PetExploreState::Idle ||
@@ -52,7 +57,7 @@ void PetExploreMgr::InitData() {
     });
     const DayStamp::Age age = m_pLastOpenTime.GetAge();
     if (age == DayStamp::Age::Past)
-        ResetDailyCounts();
+        m_startsToday = {};
     if (age == DayStamp::Age::Past || age == DayStamp::Age::Unset) {
         m_pLastOpenTime.StampToday();
         Save();
@@ -60,35 +65,69 @@ void PetExploreMgr::InitData() {
 }
 
 void PetExploreMgr::ResetSaveDataOnNewDay() {
-    ResetDailyCounts();
+    m_startsToday = {};
     m_pLastOpenTime.StampNewDay();
     Save();
     if (m_nPetExploreState == PetExploreState::Idle)
         newDayWhileIdle();
 }
 
-void PetExploreMgr::ResetDailyCounts() {
-    m_nFreeExploreNum = m_nGemExploreNum = m_nVideoExploreNum = 0;
-}
-
 void PetExploreMgr::SetPetExploreTimer(PetExploreTimer& timer) {
     m_pPetExploreTimer = timer;
+}
+
+int PetExploreMgr::GetSecondsLeft() const {
+    return m_pPetExploreTimer->GetTimerCurTimeIntCount();
+}
+
+const PetExploreData& PetExploreMgr::GetMapForPlayer(int exploreType) {
+    return *PetExploreConfigMgr::Inst().GetPetExploreDataByPlayerLvAndType(PlayerMgr::Inst().PlayerLv(), exploreType);
+}
+
+void PetExploreMgr::BuyRun(int exploreType, PetExploreCost costType) {
+    const PetExploreData& map = GetMapForPlayer(exploreType);
+    const int gems = costType == PetExploreCost::Gems ? kGemExploreCostGemsNum : 0;
+    if (m_nPetExploreState != PetExploreState::Idle || !HasStartsLeft(costType) || !CheckDiamondsOrToast(gems) ||
+        !CheckGoldOrToast(map.NeedICoin))
+        return;
+    switch (costType) {
+    case PetExploreCost::Free: PayAndStart(map, costType); break;
+    case PetExploreCost::Gems:
+        if (TrySpendDiamonds(gems) && PayAndStart(map, costType))
+            DotDataMgr::Inst().OnStartPetExploreByGemsCall();
+        break;
+    case PetExploreCost::Video:
+        DotDataMgr::Inst().OnStartPetExploreVideoBtnClick();
+        ShowRewardedVideo([this, &map] {
+            if (PayAndStart(map, PetExploreCost::Video))
+                DotDataMgr::Inst().OnStartPetExploreByVideoCall();
+        });
+        break;
+    }
+}
+
+bool PetExploreMgr::PayAndStart(const PetExploreData& map, PetExploreCost costType) {
+    if (m_nPetExploreState != PetExploreState::Idle || !TrySpendGold(map.NeedICoin, SystemTypeEnum::PetExplore))
+        return false;
+    OnStartPetExploreCall(map.ExploreType, map.ExploreId, costType);
+    return true;
+}
+
+void PetExploreMgr::BuySpeedUp() {
+    if (m_nPetExploreState != PetExploreState::Exploring || !TrySpendDiamonds(kSpeedUpCostGemsNum))
+        return;
+    OnExploreSpeedUpCall();
+    DotDataMgr::Inst().OnPetExploreGemsSpeedCall();
 }
 
 void PetExploreMgr::OnStartPetExploreCall(int exploreType, int exploreId, PetExploreCost costType) {
     if (m_nPetExploreState != PetExploreState::Idle || !FindRow(exploreId))
         return;
-    int& startsToday = GetStartsToday(costType);
+    int& startsToday = m_startsToday[IndexOf(costType)];
     startsToday = CommonMgr::SaturatingAdd(startsToday, 1);
     SetRun(PetExploreState::Exploring, exploreId, exploreType);
     m_pPetExploreTimer->StartRun(kPetExploreTime);
     exploreStarted();
-}
-
-int& PetExploreMgr::GetStartsToday(PetExploreCost costType) {
-    if (costType == PetExploreCost::Free)
-        return m_nFreeExploreNum;
-    return costType == PetExploreCost::Gems ? m_nGemExploreNum : m_nVideoExploreNum;
 }
 
 void PetExploreMgr::OnExploreSpeedUpCall() {
@@ -130,8 +169,8 @@ void PetExploreMgr::SetRun(PetExploreState state, int exploreId, int exploreType
 void PetExploreMgr::Save() const {
     SaveDataMgr::Inst().SetStringSaveData(SaveDataDefine::DS_PetExploreData,
                                           JoinFields(static_cast<int>(m_nPetExploreState), m_nPetExploreId,
-                                                     m_nPetExploreType, m_nFreeExploreNum, m_nGemExploreNum,
-                                                     m_nVideoExploreNum, m_pLastOpenTime.Text()));
+                                                     m_nPetExploreType, m_startsToday[0], m_startsToday[1],
+                                                     m_startsToday[2], m_pLastOpenTime.Text()));
 }
 
 } // namespace posy

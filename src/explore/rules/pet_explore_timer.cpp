@@ -20,8 +20,4 @@ void PetExploreTimer::OnTimeEndCall() {
     PetExploreMgr::Inst().OnTimerEndCall();
 }
 
-void PetExploreTimer::OnTick() {
-    PetExploreMgr::Inst().timeLeftChanged(GetTimerCurTimeIntCount());
-}
-
 } // namespace posy

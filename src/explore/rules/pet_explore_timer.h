@@ -11,9 +11,6 @@ public:
 
     void InitData(std::string itemName, int itemId) override;
     void OnTimeEndCall() override;
-
-private:
-    void OnTick() override;
 };
 
 } // namespace posy

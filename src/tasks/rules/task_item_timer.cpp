@@ -17,7 +17,7 @@ void TaskItemTimer::OnTimeEndCall() {
 }
 
 void TaskItemTimer::OnTick() {
-    TaskMgr::Inst().OnTaskItemTimerUpdateCall(GetTaskType(), GetTimerId(), GetTimerCurTimeIntCount());
+    TaskMgr::Inst().OnTaskItemTimerUpdateCall(GetTaskType(), GetTimerCurTimeIntCount());
 }
 
 TaskTypeEnum TaskItemTimer::GetTaskType() const {

@@ -207,13 +207,9 @@ void TaskMgr::OnSystemOpenChangeTaskTake(SystemTypeEnum type) {
     DevelopTaskMgr::Inst().OnSystemOpenChangeTaskTake(type);
 }
 
-void TaskMgr::OnTaskItemTimerUpdateCall(TaskTypeEnum taskType, int taskSaveId, int lastTime) {
+void TaskMgr::OnTaskItemTimerUpdateCall(TaskTypeEnum taskType, int lastTime) {
     if (taskType == TaskTypeEnum::BranchTask)
         BranchTaskMgr::Inst().OnTaskItemTimerUpdateCall(lastTime);
-    else if (taskType == TaskTypeEnum::FlowerOrderTask)
-        FlowerOrderTaskMgr::Inst().OnTaskItemTimerUpdateCall(taskSaveId, lastTime);
-    else if (taskType == TaskTypeEnum::MarketOrderTask)
-        MarketOrderTaskMgr::Inst().OnTaskItemTimerUpdateCall(lastTime);
 }
 
 void TaskMgr::OnTaskItemTimerEndCall(TaskTypeEnum taskType, int taskSaveId) {

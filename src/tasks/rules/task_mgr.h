@@ -61,7 +61,7 @@ public:
     void OnPlotDoneChangeTaskTake();
     void OnSystemOpenChangeTaskTake(SystemTypeEnum type);
 
-    void OnTaskItemTimerUpdateCall(TaskTypeEnum taskType, int taskSaveId, int lastTime);
+    void OnTaskItemTimerUpdateCall(TaskTypeEnum taskType, int lastTime);
     void OnTaskItemTimerEndCall(TaskTypeEnum taskType, int taskSaveId);
 
 private:

@@ -14,7 +14,6 @@ namespace posy {
 namespace {
 
 constexpr std::array kTabShopIds{1003, 1002, 1001};
-constexpr int kTooLittleGoldText = 2018012;
 constexpr int kSeedlingText = 2018045;
 constexpr int kBoughtText = 2018051;
 

@@ -131,11 +131,6 @@ void FlowerOrderTaskMgr::OnTaskNeedConditionChangeCall(int taskIndex) {
     orderProgressed(taskIndex);
 }
 
-void FlowerOrderTaskMgr::OnTaskItemTimerUpdateCall(int taskSaveId, int lastTime) {
-    if (const int index = GetIndexOfSaveKey(taskSaveId); !GetTaskItemClass(index))
-        coolDownTicked(index, lastTime);
-}
-
 void FlowerOrderTaskMgr::OnTaskItemTimerEndCall(int taskSaveId) {
     FillIfIdle(GetIndexOfSaveKey(taskSaveId));
 }

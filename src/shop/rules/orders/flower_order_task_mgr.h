@@ -50,7 +50,6 @@ public:
     void OnPlotDoneChangeTaskTake() { ReJudgeFlowerOrderTasks(); }
     void OnSystemOpenChangeTaskTake(SystemTypeEnum type);
     void OnTaskNeedConditionChangeCall(int taskIndex);
-    void OnTaskItemTimerUpdateCall(int taskSaveId, int lastTime);
     void OnTaskItemTimerEndCall(int taskSaveId);
 
     /// An order came to this slot or left it.
@@ -58,8 +57,6 @@ public:
     /// This slot's order has other held counts, or was unlocked.
     Signal<int> orderProgressed;
     Signal<> allOrdersReplaced;
-    /// With the slot and the whole seconds left of its cool-down.
-    Signal<int, int> coolDownTicked;
 
 private:
     OrderSlot& GetSlot(int taskIndex) { return m_slots.at(taskIndex - 1); }

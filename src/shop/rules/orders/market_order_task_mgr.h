@@ -36,15 +36,12 @@ public:
     void OnPlotDoneChangeTaskTake() { ReJudgeTaskItemClass(); }
     void OnSystemOpenChangeTaskTake(SystemTypeEnum type);
     void OnMarketOrderTaskNeedConditionChange();
-    void OnTaskItemTimerUpdateCall(int lastTime) const { coolDownTicked(lastTime); }
     void OnTaskItemTimerEndCall() { FillIfIdle(); }
 
     /// An order was created or submitted.
     Signal<> orderChanged;
     /// The order has other held counts.
     Signal<> orderProgressed;
-    /// With the whole seconds left.
-    Signal<int> coolDownTicked;
     /// The truck may drive away.
     Signal<> rewardTaken;
     /// The truck arrived or began to leave; not raised when a scene places it.

@@ -1,6 +1,7 @@
 #include "shop/screens/orders/flower_order_form.h"
 
 #include "economy/rules/reward_item_struct.h"
+#include "runtime/anim/tween.h"
 #include "shop/rules/orders/flower_order_task_mgr.h"
 #include "shop/screens/orders/obj_order_detail.h"
 #include "shop/screens/orders/obj_order_items.h"
@@ -11,6 +12,10 @@
 namespace posy {
 namespace {
 
+constexpr char kProgress[] = "ObjContent/ObjOrderProgress";
+constexpr char kItems[] = "ObjContent/ObjOrderItems";
+constexpr char kDetail[] = "ObjContent/ObjOrderDetail";
+
 constexpr float kRevealStepSeconds = 0.05f;
 constexpr float kSubmitSeconds = 0.5f;
 constexpr float kReplaceSeconds = 1;
@@ -18,9 +23,9 @@ constexpr float kReplaceSeconds = 1;
 } // namespace
 
 void FlowerOrderForm::Bind() {
-    m_pObjOrderProgress = Child<ObjOrderProgress>("ObjContent/ObjOrderProgress");
-    m_pObjOrderItems = Child<ObjOrderItems>("ObjContent/ObjOrderItems");
-    m_pObjOrderDetail = Child<ObjOrderDetail>("ObjContent/ObjOrderDetail");
+    m_pObjOrderProgress = Child<ObjOrderProgress>(kProgress);
+    m_pObjOrderItems = Child<ObjOrderItems>(kItems);
+    m_pObjOrderDetail = Child<ObjOrderDetail>(kDetail);
     m_pObjOrderProgress->boxOpened.Add(*this, [this] { OnBoxOpened(); });
     m_pObjOrderItems->selectionShown.Add(*this, [this](int slot) { m_pObjOrderDetail->ShowOrderDetail(slot); });
     m_pObjOrderDetail->submitPressed.Add(*this, [this](int slot) { Submit(slot); });
@@ -45,10 +50,9 @@ void FlowerOrderForm::RefreshUIShow() {
 
 void FlowerOrderForm::RevealInStages() {
     Tween stages = Schedule(*this);
-    for (const Ref<Object> part : {Ref<Object>(m_pObjOrderProgress->Obj()), Ref<Object>(m_pObjOrderItems->Obj()),
-                                   Ref<Object>(m_pObjOrderDetail->Obj())}) {
-        part->Hide();
-        stages.Wait(kRevealStepSeconds).Call([part] { part->Show(); });
+    for (const char* part : {kProgress, kItems, kDetail}) {
+        SetShown(part, false);
+        stages.Wait(kRevealStepSeconds).Call([this, part] { SetShown(part, true); });
     }
 }
 
@@ -104,7 +108,7 @@ void FlowerOrderForm::ResumeOrderRefreshAfterSubmit() {
 
 void FlowerOrderForm::SetBusy(bool busy) {
     m_bCanRefreshOrder = !busy;
-    SetShown("ImgStopTouch", busy);
+    SetShown("ObjContent/ImgStopTouch", busy);
 }
 
 } // namespace posy

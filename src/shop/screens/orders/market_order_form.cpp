@@ -1,6 +1,7 @@
 #include "shop/screens/orders/market_order_form.h"
 
 #include "economy/rules/item_config_mgr.h"
+#include "economy/screens/have_of_need_text.h"
 #include "economy/screens/obj_sprites.h"
 #include "framework/ui/widgets/countdown_text.h"
 #include "runtime/anim/skeleton.h"
@@ -14,8 +15,8 @@
 namespace posy {
 namespace {
 
-constexpr const char* kOrderParts[] = {"ObjTruck",  "Imgdiban1", "ImgFlowerdecorate1", "ImgFlowerdecorate2",
-                                       "ObjReward", "BtnSubmit"};
+constexpr const char* kOrderParts[] = {"ObjTruck",           "Imgdiban1", "ImgFlowerdecorate1",
+                                       "ImgFlowerdecorate2", "ObjReward", "BtnSubmit"};
 constexpr const char* kNeedParts[] = {"ImgFlower_di", "ImgFlower", "TextFlowerName", "ImgCountBg"};
 constexpr const char* kCoolDownParts[] = {"ObjComp", "Imgdiban", "ImgOrderFinish", "TextTimeTitle", "TextTime"};
 

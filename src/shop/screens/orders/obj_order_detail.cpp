@@ -1,7 +1,10 @@
 #include "shop/screens/orders/obj_order_detail.h"
 
 #include "economy/rules/item_config_mgr.h"
+#include "economy/screens/have_of_need_text.h"
 #include "economy/screens/obj_sprites.h"
+#include "framework/app/ui_mgr.h"
+#include "hud/info/tool_tip_form.h"
 #include "shop/rules/orders/flower_order_mgr.h"
 #include "shop/rules/orders/flower_order_task_mgr.h"
 #include "shop/screens/orders/order_item.h"
@@ -19,7 +22,7 @@ constexpr float kRefreshBesideX = -200;
 } // namespace
 
 void OrderFlowerDemand::Bind() {
-    OnClick("ImgFlower", [this] { ShowItemToolTip(m_nFlowerId); });
+    OnClick("ImgFlower", [this] { UIMgr::Shared<ToolTipForm>()->ShowForm(ToolTipItemType::TypeItem, m_nFlowerId); });
 }
 
 void OrderFlowerDemand::SetFlowerIdAndDemandCount(int flowerId, int demandCount, int haveCount) {

@@ -1,5 +1,6 @@
 #include "shop/screens/orders/obj_order_progress.h"
 
+#include "economy/screens/have_of_need_text.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
 #include "runtime/render/image.h"
