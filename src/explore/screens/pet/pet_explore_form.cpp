@@ -45,7 +45,9 @@ void PetExploreForm::Bind() {
     OnClick("ObjContent/BtnSpeedGem", [] { PetExploreMgr::Inst().BuySpeedUp(); });
     CloseOnClick("ObjContent/BtnExit");
     SetText("ObjContent/BtnSpeedGem/TextBtnNormal/TextGemNum", PetExploreMgr::kSpeedUpCostGemsNum);
-    SetText("ObjContent/BtnGemExplore/TextBtnNormal/TextGemNum", PetExploreMgr::kGemExploreCostGemsNum);
+    for (const char* look : {"TextBtnNormal", "TextBtnDisable"})
+        SetText(fmt::format("ObjContent/BtnGemExplore/{}/TextBtnGemExploreNum", look),
+                PetExploreMgr::kGemExploreCostGemsNum);
 
     PetExploreMgr& pet = PetExploreMgr::Inst();
     pet.exploreStarted.Add(*this, [this] { Close(); });
@@ -60,7 +62,7 @@ void PetExploreForm::RefreshUIShow() {
     DealMapCards();
 }
 
-void PetExploreForm::OnHide() {
+void PetExploreForm::AskForInterstitial() {
     // The dog's homecoming is not to be missed for an advertisement.
     if (PetExploreMgr::Inst().GetPetExploreState() != PetExploreState::Finished)
         ADMgr::Inst().ShowInterstitial();

@@ -14,8 +14,10 @@ public:
 private:
     void Bind() override;
     void RefreshUIShow() override;
-    void OnHide() override;
+    void OnHide() override { AskForInterstitial(); }
+    void AfterHideAnim() override { AskForInterstitial(); }
 
+    static void AskForInterstitial();
     void SelectMap(int mapTag);
     void RefreshBtns() const;
     void DealMapCards() const;
