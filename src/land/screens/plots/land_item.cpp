@@ -31,6 +31,9 @@ constexpr float kSecondsToBud = 2;
 constexpr float kMaxSwayOffsetSeconds = 2;
 constexpr float kMaxHarvestDelaySeconds = 0.2f;
 constexpr float kEffectSeconds = 2.5f;
+/// Until its last seconds a regrowth shows only a small bar: fifty clocks would hide the garden.
+constexpr int kCountdownSeconds = 90;
+constexpr float kQuietTimerScale = 0.6f;
 
 const CultivateDate& Crop(int cultivateId) {
     return *CultivateConfigMgr::Inst().GetCultivateDateByCultivateId(cultivateId);
@@ -138,7 +141,12 @@ void LandItem::RefreshGrowTimer() const {
     if (!isRegrowing)
         return;
     const LandTimerItem& timer = *LandItemMgr::Inst().GetLandTimer(m_nLandId);
-    SetText("ObjGrowTimer/Text", MinutesAndSeconds(timer.GetTimerCurTimeIntCount()));
+    const int secondsLeft = timer.GetTimerCurTimeIntCount();
+    const bool isNearlyRipe = secondsLeft <= kCountdownSeconds;
+    Child("ObjGrowTimer").SetScale(isNearlyRipe ? 1 : kQuietTimerScale);
+    SetShown("ObjGrowTimer/Text", isNearlyRipe);
+    if (isNearlyRipe)
+        SetText("ObjGrowTimer/Text", MinutesAndSeconds(secondsLeft));
     Child<Image>("ObjGrowTimer/ImgFill").SetFill(timer.GetGrownFraction());
 }
 
