@@ -97,7 +97,8 @@ void LandSeedSelForm::ShowSeedSelItems() const {
         ++index;
     }
     SetText("ObjLandSeedSelBtns/TextPage", fmt::format("{}/{}", m_nPage + 1, PageCount()));
-    SetShown("ObjLandSeedSelBtns/TextNoSeeds", m_lShowSeedIds.empty());
+    SetShown(kPage, !m_lShowSeedIds.empty());
+    SetShown("ObjLandSeedSelBtns/ObjNoSeeds", m_lShowSeedIds.empty());
     for (const char* arrow : {"ObjLandSeedSelBtns/BtnLeft", "ObjLandSeedSelBtns/BtnRight"})
         Child(arrow).SetAlpha(PageCount() > 1 ? 1 : 0.35f);
 }
