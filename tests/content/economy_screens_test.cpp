@@ -1,0 +1,89 @@
+#include "content/settled_game.h"
+#include "economy/rules/item_config_mgr.h"
+#include "economy/rules/player_mgr.h"
+#include "economy/rules/shops/shop_config.h"
+#include "economy/screens/rewards/obj_all_reward_tips.h"
+#include "economy/screens/rewards/special_transform_mgr.h"
+#include "framework/app/ui_mgr.h"
+#include "framework/data/common_mgr.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace posy::content {
+namespace {
+
+class EconomyScreens : public SettledGame {
+protected:
+    void Play(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines)
+            driver.Execute(line);
+    }
+    static ObjAllRewardTips& Tips() { return *UIMgr::Shared<ObjAllRewardTips>(); }
+};
+
+TEST_F(EconomyScreens, EachLevelHasItsPopupAndTheHudCatchesUp) {
+    PlayerMgr& player = PlayerMgr::Inst();
+    while (player.PlayerLv() < 14)
+        player.AddPlyerExp(1000, false);
+    Play({"wait 1", "back", "wait 2", R"(expect text TextPlayerNewLv = "13")", R"(expect text ImgBgLv/TextLv = "12")"});
+    Play({"tap BtnFormClose", "back", R"(until text TextPlayerNewLv = "14")", R"(expect text ImgBgLv/TextLv = "14")"});
+    Play({"wait 2.5", "back", "until shown PlayerLvUpTipForm = false"});
+    EXPECT_EQ(driver.Execute("text BtnGolds/TextGold"), std::to_string(player.GetPlayerGoldCount()));
+    EXPECT_FALSE(UIMgr::Inst().IsDoUIShowOrHide);
+}
+
+TEST_F(EconomyScreens, AGiftBoxDealsAnyNumberOfCardsAndClosesOnce) {
+    const std::vector<RewardItemStruct> rewards{{ItemTypeEnum::Gold, CommonMgr::GoldItemId, 500},
+                                                {ItemTypeEnum::Exp, CommonMgr::ExpItemId, 30},
+                                                {ItemTypeEnum::Gem, CommonMgr::DiamondItemId, 2},
+                                                {ItemTypeEnum::NormalType, 10200, 3},
+                                                {ItemTypeEnum::Energy, CommonMgr::EnergyItemId, 5}};
+    PlayerMgr::Inst().AddPlyerExp(30, false);
+    for (int count = 0; count <= std::ssize(rewards); ++count) {
+        SCOPED_TRACE(count);
+        int closings = 0;
+        Tips().SetObjBoxShouldPlayMoveBox(count % 2 == 1);
+        Tips().ShowObjBigBoxRewardTip({rewards.begin(), rewards.begin() + count}, [&] { ++closings; });
+        Play({"wait 2", "back", "look BigBox-pick", count % 2 == 1 ? "tap BtnBox1" : "tap BtnBox2", "wait 1.5"});
+        Play({"look BigBox-open", "wait 3", fmt::format("look BigBox-{}", count)});
+        for (int card = 1; card <= 4; ++card)
+            EXPECT_EQ(Locate(fmt::format("BigBoxRewardTipItem{}", card)).IsActive(), card <= count);
+        Play({"tap BtnGetReward", "back", "wait 1.4", "look BigBox-flying", "wait 2"});
+        EXPECT_EQ(closings, 1);
+        EXPECT_EQ(UIMgr::Inst().GetFrontShowUIName(), "LandScene");
+    }
+    EXPECT_EQ(driver.Execute("text ImgBgExp/TextExp"), PlayerMgr::Inst().GetExpText());
+}
+
+TEST_F(EconomyScreens, OverlappingFlightsLeaveTheirTargetAsTheyFoundIt) {
+    Object& tag = UIMgr::Shared<SpecialTransformMgr>()->GetTransformByRewardType(ItemTypeEnum::FlowerType);
+    int arrivals = 0;
+    for (int effect = 0; effect < 2; ++effect) {
+        Tips().ShowMoveTip({.ShakeObj = tag, .MoveToObj = tag, .SamllItemCount = 15, .ShowSprite = "icon_gift"},
+                           [&] { ++arrivals; });
+        Play({"wait 0.7"});
+    }
+    EXPECT_TRUE(tag.IsActive());
+    Play({"wait 3"});
+    EXPECT_EQ(arrivals, 20);
+    EXPECT_FALSE(tag.IsActive());
+    EXPECT_EQ(tag.Scale(), Vec2{1});
+    EXPECT_EQ(Locate("ObjMoveRewardTip").ChildCount(), 0);
+}
+
+TEST_F(EconomyScreens, TheItemShopOpensOnWhatWasAskedForInALongList) {
+    const int groupId = ShopConfigMgr::Inst().GetShopConfigDataById(1001)->GroupIds.front();
+    std::vector<ShopGroupData> goods;
+    for (const int itemId : ItemConfigMgr::Inst().GetAllItemIds())
+        goods.push_back({.Id = itemId, .GroupId = groupId, .GoodsId = itemId});
+    ShopGroupConfigMgr::Inst().SetShopGroupDataList(goods);
+    for (const int id : {goods.back().Id, goods[goods.size() / 3].Id, goods.front().Id}) {
+        Play({fmt::format("form GemsShopForm 1001_{}_Menu_null", id), "wait 0.6"});
+        EXPECT_EQ(driver.Execute(fmt::format("reachable GemShopItem{}", id)), true) << id;
+        Play({"back", "wait 0.6"});
+    }
+}
+
+} // namespace
+} // namespace posy::content
