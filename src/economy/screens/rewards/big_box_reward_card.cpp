@@ -32,7 +32,7 @@ void BigBoxRewardTipItemTemplate::PlayFlipAnim(Vec2 from, const Object& marker) 
     SetShown("EffectCardFlip", false);
     Show();
     Animate(Obj()).MoveTo(from + Vec2{0, 300}, 0.25f).MoveTo(marker.Position(), 0.3f);
-    PlayClipThen(Obj(), "BoxRewardCardFlipAnim", [this] { SetShown("EffectCardFlip", true); });
+    PlayClipThen(Obj(), "BoxRewardCardFlipAnim", "AfterFlipAnimCall", [this] { SetShown("EffectCardFlip", true); });
     PlaySound(SoundType::kapian_Flip);
 }
 

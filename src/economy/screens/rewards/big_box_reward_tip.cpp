@@ -60,7 +60,7 @@ void BigBoxRewardTip::RefreshUIShow() {
     Obj().Get<Animator>().Stop();
     Obj().SetAlpha(1);
     m_pStage->SetScale(1);
-    for (const char* path : {"Glow", "Box1", "Box2", "EffectBoxOpen1", "EffectBoxOpen2", kCollect})
+    for (const char* path : {"Glow", "ObjCardsLight", "Box1", "Box2", "EffectBoxOpen1", "EffectBoxOpen2", kCollect})
         OnStage(path).Hide();
     for (int i = 0; i < kCardCount; ++i)
         Card(i).Hide();
@@ -69,6 +69,8 @@ void BigBoxRewardTip::RefreshUIShow() {
 
 void BigBoxRewardTip::PlayOpenAnim(Action done) {
     m_onReadyToCollect = std::move(done);
+    Child("Backdrop").SetAlpha(0);
+    Animate(Child("Backdrop")).FadeTo(1, 0.2f);
     if (m_bShouldShowMoveBox)
         PlayBoxMoveAnim();
     else
@@ -126,6 +128,7 @@ void BigBoxRewardTip::OnBoxClick(int chosen) {
 
 void BigBoxRewardTip::DealCards(Skeleton& box) {
     OnStage("EffectBoxOpen1").Show();
+    OnStage("ObjCardsLight").Show();
     PlaySound(SoundType::SystemOpen);
     if (m_nShowItemNum > 0)
         FlipCard(0);
@@ -165,9 +168,10 @@ void BigBoxRewardTip::PopCollectButton() {
 
 void BigBoxRewardTip::PlayCloseAnim(Action done) {
     OnStage(kCollect).Hide();
+    Animate(Child("Backdrop")).FadeTo(0.4f, 0.8f); // Lets the player see the counters rise.
     for (int i = 0; i < m_nShowItemNum; ++i)
         Card(i).ShowRewardMoveTip();
-    Delay(*this, 2, [this, done] { PlayClipThen(Obj(), "BigBoxRewardHideAnim", done); });
+    Delay(*this, 2, [this, done] { PlayClipThen(Obj(), "BigBoxRewardHideAnim", "AfterVideoRewardHideAnim", done); });
 }
 
 Object& BigBoxRewardTip::Box(int box) const {

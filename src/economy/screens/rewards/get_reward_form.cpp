@@ -103,7 +103,7 @@ void GetRewardForm::ShowCounts(int factor) const {
 }
 
 void GetRewardForm::PlayOpenAnim(Action done) {
-    PlayClipThen(Obj(), "GetRewardFormShowAnim1", [this, done] { Reveal(done); });
+    PlayClipThen(Obj(), "GetRewardFormShowAnim1", "AfterGetRewardFormShowAnim1", [this, done] { Reveal(done); });
 }
 
 void GetRewardForm::Reveal(Action done) {
@@ -120,7 +120,7 @@ void GetRewardForm::Reveal(Action done) {
         for (const Display& tag : m_tags)
             tag.object->Show();
         PlaySound(SoundType::CultivateGetSeedling);
-        PlayClipThen(Obj(), "GetRewardFormShowAnim2", done);
+        PlayClipThen(Obj(), "GetRewardFormShowAnim2", "AfterGetRewardFormShowAnim2", done);
     });
 }
 
@@ -159,7 +159,7 @@ void GetRewardForm::PlayCloseAnim(Action done) {
     std::ranges::for_each(m_slots, flyAway);
     for (const Display& tag : m_tags)
         Animate(*tag.object).ScaleTo(0, 0.2f).Call([flyAway, tag] { flyAway(tag); });
-    PlayClipThen(Obj(), "GetRewardFormHideAnim", std::move(done));
+    PlayClipThen(Obj(), "GetRewardFormHideAnim", "HideGetRewardForm", std::move(done));
 }
 
 void GetRewardForm::AfterHideAnim() {

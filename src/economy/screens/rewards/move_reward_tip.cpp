@@ -50,7 +50,7 @@ void ObjMoveRewardTipItemTemplate::ShowMoveRewardAct(const MoveRewardTipActStruc
     big.SetScale(act.ImgScale * act.ShowScale);
     big.Show();
     Child(kBigIcon).Child<Image>("ImgRewardTag").SetSprite(act.ShowSprite);
-    PlayClipThen(Child(kBigIcon), "MoveRewardShowItemShow", [this] { Drop(); });
+    PlayClipThen(Child(kBigIcon), "MoveRewardShowItemShow", "AfterPlayShowAnim", [this] { Drop(); });
 }
 
 void ObjMoveRewardTipItemTemplate::Drop() {
@@ -59,7 +59,7 @@ void ObjMoveRewardTipItemTemplate::Drop() {
         .MoveTo(Child("ObjDropTo1").Position(), 0.35f * m_act.DropTime)
         .MoveTo(Child("ObjDropTo2").Position(), 0.65f * m_act.DropTime);
     Animate(big).ScaleTo(m_act.ImgScale * m_act.DropScale, m_act.DropTime).Call([this] {
-        PlayClipThen(Obj(), "BigShowItemDropDownAnim", [this] { Scatter(); });
+        PlayClipThen(Obj(), "BigShowItemDropDownAnim", "AfterPlayDropScaleAnim", [this] { Scatter(); });
     });
 }
 

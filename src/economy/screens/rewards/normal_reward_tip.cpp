@@ -52,11 +52,11 @@ void NormalRewardTip::ShowObjNormalRewardTip(const std::vector<RewardItemStruct>
 }
 
 void NormalRewardTip::PlayOpenAnim(Action done) {
-    PlayClipThen(Obj(), "ObjNormalRewardTipShowAnim", std::move(done));
+    PlayClipThen(Obj(), "ObjNormalRewardTipShowAnim", "AfterShowAnim", std::move(done));
 }
 
 void NormalRewardTip::PlayCloseAnim(Action done) {
-    PlayClipThen(Obj(), "ObjNormalRewardTipHideAnim", std::move(done));
+    PlayClipThen(Obj(), "ObjNormalRewardTipHideAnim", "AfterHideAnim", std::move(done));
 }
 
 } // namespace posy

@@ -4,11 +4,11 @@
 
 namespace posy {
 
-/// Plays a clip that has one event, and calls `then` at it. This replaces what an earlier call was waiting for.
-inline void PlayClipThen(const Object& object, std::string_view clip, Action then) {
+/// Plays a clip, and calls `then` at its event of that name. This replaces what an earlier call was waiting for.
+inline void PlayClipThen(const Object& object, std::string_view clip, std::string event, Action then) {
     auto& animator = object.Get<Animator>();
     animator.event.Remove(animator);
-    animator.event.Add(animator, [then = std::move(then)](const std::string&) { then(); });
+    animator.OnEvent(animator, std::move(event), std::move(then));
     animator.Play(clip);
 }
 
