@@ -85,6 +85,8 @@ void PlayerLvUpTipForm::PlayOpenAnim(Action done) {
 
 void PlayerLvUpTipForm::PlayCloseAnim(Action done) {
     SetShown("BtnFormClose", false);
+    SetShown("ObjContent/TextCloseTip", false);
+    Animate(Child("ObjContent/ObjRewrdNode")).Wait(0.3f).FadeTo(0, 0.3f);
     for (std::size_t i = 0; i < m_shownItemIds.size(); ++i) {
         Animate(RewardIcon(i)).ScaleTo(0, 0.2f).Call([this, i] {
             UIMgr::Shared<RewardItemMoveEffect>()->FlyItemToPortrait(m_shownItemIds[i], RewardIcon(i).WorldPosition());
