@@ -2,6 +2,7 @@
 #include "framework/ui/form_mgr.h"
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
+#include "playtest/layout_check.h"
 #include "support/project_folder.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 
@@ -53,7 +54,12 @@ struct Visit {
 TEST(GuideChains, EveryStepPointsAtSomethingThatLeadsToTheNext) {
     for (const Tour& tour : ReadTours()) {
         Visit visit(tour);
-        EXPECT_NO_THROW(visit.player.Follow());
+        EXPECT_NO_THROW(visit.player.FollowUntil([] {
+            if (GuideFollower::IsGuideWaiting()) {
+                EXPECT_THAT(FindLayoutFaults(), testing::Not(testing::Contains(testing::HasSubstr("SprogGuideForm"))));
+            }
+            return false;
+        }));
         EXPECT_EQ(visit.player.AnsweredSteps(), tour.steps);
         EXPECT_EQ(visit.driver.Execute("log").dump(), "[]");
     }
