@@ -11,10 +11,9 @@
 namespace posy {
 
 void FlowerNeeds::Bind() {
-    for (int index = 0; index < Obj().ChildCount(); ++index) {
-        Object& cell = Obj().ChildAt(index);
-        cell.Child<Button>("BtnAdd").clicked.Add(*this, [this, index] { addClicked(m_needs.at(index)); });
-        cell.Child<Button>("BtnTip").clicked.Add(*this, [this, index] {
+    for (int index = 0; Object* cell = Cell(index); ++index) {
+        cell->Child<Button>("BtnAdd").clicked.Add(*this, [this, index] { addClicked(m_needs.at(index)); });
+        cell->Child<Button>("BtnTip").clicked.Add(*this, [this, index] {
             const FlowerNeed& need = m_needs.at(index);
             UIMgr::Shared<ToolTipForm>()->ShowForm(
                 need.isSeedling ? ToolTipItemType::TypeFlowerSeeding : ToolTipItemType::TypeItem, need.itemId);
@@ -24,12 +23,17 @@ void FlowerNeeds::Bind() {
 
 void FlowerNeeds::SetNeeds(std::vector<FlowerNeed> needs) {
     m_needs = std::move(needs);
-    for (int index = 0; index < Obj().ChildCount(); ++index) {
-        Object& cell = Obj().ChildAt(index);
-        cell.SetActive(index < std::ssize(m_needs));
-        if (cell.IsActive())
-            Fill(cell, m_needs[index]);
+    const int count = static_cast<int>(m_needs.size());
+    for (int index = 0; Object* cell = Cell(index); ++index) {
+        cell->SetActive(index < count);
+        cell->SetPosition({static_cast<float>(2 * index + 1 - count) * m_fPitch / 2, cell->Position().y});
+        if (index < count)
+            Fill(*cell, m_needs[index]);
     }
+}
+
+Object* FlowerNeeds::Cell(int index) const {
+    return Obj().Find(fmt::format("{}{}", m_sCellName, index + 1));
 }
 
 void FlowerNeeds::Fill(Object& cell, const FlowerNeed& need) const {

@@ -7,12 +7,15 @@
 
 namespace posy {
 
-/// A row of cells, its children, that set a price against what the player holds. A tap on one explains its item.
+/// A centred row of cells that set a price against what the player holds. A tap on one explains its item.
 ///
-/// Layout: `{ "shortage": the colour of a count that falls short }`.
+/// Layout: `{ "cells": the name of those children before their number, "pitch", "shortage": the colour of a count that
+/// falls short }`.
 class FlowerNeeds : public Widget {
 public:
-    void Configure(const Fields& settings) override { settings("shortage", m_sShortageColor); }
+    void Configure(const Fields& settings) override {
+        settings("cells", m_sCellName)("pitch", m_fPitch)("shortage", m_sShortageColor);
+    }
     void SetNeeds(std::vector<FlowerNeed> needs);
 
     /// The "+" of something that is missing.
@@ -20,9 +23,13 @@ public:
 
 private:
     void Bind() override;
+    /// Counted from 0; null past the last.
+    Object* Cell(int index) const;
     void Fill(Object& cell, const FlowerNeed& need) const;
 
     std::vector<FlowerNeed> m_needs;
+    std::string m_sCellName;
+    float m_fPitch = 0;
     std::string m_sShortageColor;
 };
 

@@ -7,20 +7,22 @@
 namespace posy {
 
 void FlowerStars::ShowFlower(int flowerId) const {
-    constexpr float kPitch = 100;
     const FlowerUnlockAndStarMgr& flowers = FlowerUnlockAndStarMgr::Inst();
-    const int maxLv = FlowerRow(flowerId).MaxLv;
-    Obj().SetActive(flowers.IsFlowerUnlocked(flowerId));
+    const int placeCount = flowers.IsFlowerUnlocked(flowerId) ? FlowerRow(flowerId).MaxLv : 0;
     for (int star = 1; star <= kMaxFlowerStarLv; ++star) {
-        Object& place = Place(star);
-        place.SetActive(star <= maxLv);
-        place.SetPosition({static_cast<float>(2 * star - maxLv - 1) * kPitch / 2, 0});
-        place.Child("ImgLightStar").SetActive(star <= flowers.GetFlowerStarLv(flowerId));
+        Object& place = Child(fmt::format("ImgGrayStar{}", star));
+        place.SetActive(star <= placeCount);
+        place.SetPosition(m_centre + Vec2{static_cast<float>(2 * star - placeCount - 1) * m_fPitch / 2, 0});
+        Object& light = LightStar(star);
+        light.SetActive(place.IsActive() && star <= flowers.GetFlowerStarLv(flowerId));
+        if (light.Parent() != &place)
+            light.SetPosition(place.Position());
     }
 }
 
-Object& FlowerStars::Place(int star) const {
-    return Child(fmt::format("ImgGrayStar{}", star));
+Object& FlowerStars::LightStar(int star) const {
+    Object* sibling = Obj().Find(fmt::format("ImgLightStar{}", star));
+    return sibling ? *sibling : Child(fmt::format("ImgGrayStar{}/ImgLightStar", star));
 }
 
 } // namespace posy

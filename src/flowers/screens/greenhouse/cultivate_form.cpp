@@ -46,7 +46,7 @@ CultivateSeedSelContent& CultivateForm::SeedDrawer() const {
 }
 
 void CultivateForm::OnShow(const std::string& paraStr) {
-    SetShown("ObjContent/ImgStopTouch", true);
+    SetShown("ImgStopTouch", true);
     Select(0);
     for (int penIndex = 1; penIndex <= kPenCount; ++penIndex) {
         Pen(penIndex).InitData(penIndex, paraStr == std::to_string(penIndex));
@@ -56,7 +56,7 @@ void CultivateForm::OnShow(const std::string& paraStr) {
 }
 
 void CultivateForm::AfterShowAnim() {
-    SetShown("ObjContent/ImgStopTouch", false);
+    SetShown("ImgStopTouch", false);
     for (int penIndex = 1; penIndex <= kPenCount; ++penIndex)
         Pen(penIndex).PlayUnlockEffect();
 }

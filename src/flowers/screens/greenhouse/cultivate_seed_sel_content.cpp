@@ -32,7 +32,7 @@ void CultivateSeedTemplate::InitData(int flowerId, Action onClick) {
     Obj().SetName(fmt::format("SeedItem{}", flowerId));
     SetSprite("ImgSeedIcon", ItemRow(flowerId).IconSmall);
     SetText("TextName", ItemRow(flowerId).GetName());
-    Child<FlowerStars>("FlowerStars").ShowFlower(flowerId);
+    Child<FlowerStars>("").ShowFlower(flowerId);
     RefreshSeedlingNum();
 }
 

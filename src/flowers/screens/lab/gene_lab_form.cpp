@@ -65,7 +65,7 @@ void GeneLabForm::Select(std::size_t index) {
 
     KillTweens(Child(kBloom));
     SetShown(kBloom, false);
-    SetShown("ObjContent/ImgStopTouch", false);
+    SetShown("ImgStopTouch", false);
     Child<Skeleton>(kCover).Play("idle");
     SetSprite("ObjContent/SelSeedShow/ImgSelSedBg",
               fmt::format("UIGeneLabSeedBg_{}", hasFlower ? ItemRow(m_nSelShowSeedId).Quality : 1));
@@ -99,7 +99,7 @@ bool GeneLabForm::IsGoldShort() const {
 void GeneLabForm::Unlock() {
     if (!FlowerUnlockAndStarMgr::Inst().TryBuyFlower(m_nSelShowSeedId))
         return;
-    SetShown("ObjContent/ImgStopTouch", true);
+    SetShown("ImgStopTouch", true);
     Child<Skeleton>(kCover).Play("animation2");
     SetShown(kBloom, true);
     Child<Skeleton>(kBloom).Play("animation");

@@ -39,7 +39,7 @@ void CultiManualItemTemplate::InitData(int flowerId, Action onClick) {
     SetSprite("BtnItem/ImgFlowerIocn", item.IconSmall);
     Child("BtnItem/ImgFlowerIocn").SetAlpha(isUnlocked ? 1 : 0.45f);
     SetText("BtnItem/TextName", item.GetName());
-    Child<FlowerStars>("BtnItem/FlowerStars").ShowFlower(flowerId);
+    Child<FlowerStars>("BtnItem").ShowFlower(flowerId);
     SetShown("BtnItem/ImgMaxBg", isUnlocked && flowers.GetFlowerStarLv(flowerId) >= FlowerRow(flowerId).MaxLv);
     SetShown("BtnItem/ImgStarUpTip", isUnlocked && flowers.IsFlowerCanStarUp(flowerId, item.Quality));
     SetShown("BtnItem/ImgLockBg", !isUnlocked);

@@ -6,19 +6,20 @@ namespace posy {
 namespace {
 
 struct Figure {
-    const char* path;
+    const char* page;
+    const char* name; ///< What follows "Text" and "ImgUpTag" in the names of its objects.
     int CultivateDate::*value;
     bool isTime; ///< Less is better.
 };
 
 constexpr Figure kFigures[] = {
-    {"PlantInfo/TextGrowthTime", &CultivateDate::GrowthSecTime, true},
-    {"PlantInfo/TextHavestTimes", &CultivateDate::HarvestTimes, false},
-    {"PlantInfo/TextSingleOutput", &CultivateDate::HarvestNum, false},
-    {"PlantInfo/TextSingleExp", &CultivateDate::DropExp1, false},
-    {"SeedlingInfo/TextCultivateTime", &CultivateDate::CultivateSecTime, true},
-    {"SeedlingInfo/TextCultivateNum", &CultivateDate::CultivateMaxNum, false},
-    {"SeedlingInfo/TextCultivateExp", &CultivateDate::DropExp2, false},
+    {"PlantInfo", "GrowthTime", &CultivateDate::GrowthSecTime, true},
+    {"PlantInfo", "HavestTimes", &CultivateDate::HarvestTimes, false},
+    {"PlantInfo", "SingleOutput", &CultivateDate::HarvestNum, false},
+    {"PlantInfo", "SingleExp", &CultivateDate::DropExp1, false},
+    {"SeedlingInfo", "CultivateTime", &CultivateDate::CultivateSecTime, true},
+    {"SeedlingInfo", "CultivateNum", &CultivateDate::CultivateMaxNum, false},
+    {"SeedlingInfo", "CultivateExp", &CultivateDate::DropExp2, false},
 };
 
 std::string TimeText(int seconds) {
@@ -40,11 +41,11 @@ void FlowerFigures::Bind() {
 void FlowerFigures::ShowFigures(int flowerId, int baseLv, int starLv) const {
     const CultivateDate& base = *CultivateConfigMgr::Inst().GetCultivateDateByFlowerIdAndCultivateLv(flowerId, baseLv);
     const CultivateDate& now = *CultivateConfigMgr::Inst().GetCultivateDateByFlowerIdAndCultivateLv(flowerId, starLv);
-    for (const auto& [path, value, isTime] : kFigures) {
+    for (const auto& [page, name, value, isTime] : kFigures) {
         const int gain = isTime ? base.*value - now.*value : now.*value - base.*value;
         const std::string text = isTime ? TimeText(base.*value) : std::to_string(base.*value);
-        SetText(path, gain > 0 ? text + GainText(gain, isTime) : text);
-        Child(path).Child("ImgUpTag").SetActive(gain > 0);
+        SetText(fmt::format("{}/Text{}", page, name), gain > 0 ? text + GainText(gain, isTime) : text);
+        SetShown(fmt::format("{}/ImgUpTag{}", page, name), gain > 0);
     }
     ShowTab(false);
 }

@@ -29,8 +29,10 @@ void FlowerStarUpItemTempalte::InitData(int flowerId) {
     const FlowerStars& stars = Child<FlowerStars>("FlowerStars");
     stars.ShowFlower(flowerId);
     for (int star = 1; star <= kMaxFlowerStarLv; ++star)
-        stars.Place(star).Child("ImgLightStar").SetScale(kStarScale);
-    SetShown("LockTags", !FlowerUnlockAndStarMgr::Inst().IsFlowerUnlocked(flowerId));
+        stars.LightStar(star).SetScale(kStarScale);
+    const bool isUnlocked = FlowerUnlockAndStarMgr::Inst().IsFlowerUnlocked(flowerId);
+    SetShown("FlowerStars", isUnlocked);
+    SetShown("LockTags", !isUnlocked);
     SetShown(kCharge, false);
     SetShown(kBurst, false);
 }
@@ -38,12 +40,11 @@ void FlowerStarUpItemTempalte::InitData(int flowerId) {
 void FlowerStarUpItemTempalte::ShowLvUpAnim(int newStarLv, Action onDone) {
     PlayOnce(Child(kCharge));
     PlaySound(SoundType::FlowerUnlock);
-    Object& place = Child<FlowerStars>("FlowerStars").Place(newStarLv);
-    place.BringToFront();
+    Object& star = Child<FlowerStars>("FlowerStars").LightStar(newStarLv);
+    star.BringToFront();
     Child(kBurst).BringToFront();
-    Child(kBurst).SetPosition(place.Position());
+    Child(kBurst).SetPosition(star.Position());
 
-    Object& star = place.Child("ImgLightStar");
     star.SetScale(2.5f);
     Tween stamp = Schedule(*this);
     stamp.On(star).Wait(0.8f).Call([&star] { star.Show(); }).ScaleTo(0.75f, 0.3f).Call([this] {

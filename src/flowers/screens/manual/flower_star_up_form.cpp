@@ -1,5 +1,6 @@
 #include "flowers/screens/manual/flower_star_up_form.h"
 
+#include "economy/screens/obj_sprites.h"
 #include "flowers/screens/flower_needs.h"
 #include "flowers/screens/flower_rows.h"
 #include "flowers/screens/manual/flower_figures.h"
@@ -15,7 +16,6 @@ constexpr int kStarGoodsShop = 1003;
 constexpr char kLockPanel[] = "ObjContent/LockContent";
 constexpr char kRaisePanel[] = "ObjContent/CanLvUpContent";
 constexpr char kMaxPanel[] = "ObjContent/MaxLvContent";
-constexpr char kNeeds[] = "ObjContent/CanLvUpContent/NeedItems";
 constexpr char kStarUpButton[] = "ObjContent/CanLvUpContent/BtnStarUp";
 
 } // namespace
@@ -29,7 +29,7 @@ void FlowerStarUpForm::Bind() {
     });
     OnClick("ObjContent/BtnPrevious", [this] { TurnTo(m_nPage - 1); });
     OnClick("ObjContent/BtnNext", [this] { TurnTo(m_nPage + 1); });
-    Child<FlowerNeeds>(kNeeds).addClicked.Add(*this, [this](FlowerNeed need) { GoShopping(need.itemId); });
+    Child<FlowerNeeds>(kRaisePanel).addClicked.Add(*this, [this](FlowerNeed need) { GoShopping(need.itemId); });
     OnClick(kStarUpButton, [this] { StarUp(); });
     CloseOnClick("ObjContent/BtnExit");
 }
@@ -51,10 +51,10 @@ void FlowerStarUpForm::OnShow(const std::string& paraStr) {
         Close();
         return;
     }
-    SetShown("ObjContent/ImgStopTouch", false);
-    SetSprite("ObjContent/ImgQualityTag", m_nShowItemQuility == GeneConfigMgr::kAnyQuality
-                                              ? ""
-                                              : fmt::format("ItemQualityTag_{}", m_nShowItemQuility));
+    SetShown("ImgStopTouch", true);
+    const std::string badge = ObjSprites::GetSpriteByName(fmt::format("ItemQualityTag_{}", m_nShowItemQuility));
+    for (const char* path : {"LockContent/ImgQulityTag", "CanLvUpContent/ImgQualityTag", "MaxLvContent/ImgQualityTag"})
+        SetSprite(fmt::format("ObjContent/{}", path), badge);
     m_pItemArr.Show(Pager().Content(), flowerIds, [](FlowerStarUpItemTempalte& card, int id) { card.InitData(id); });
     Pager().Content().Get<Grid>().Arrange();
     Pager().ScrollToStart();
@@ -85,7 +85,7 @@ void FlowerStarUpForm::RefreshPanels() const {
         Child<FlowerFigures>(kMaxPanel).ShowFigures(flowerId, starLv, starLv);
     } else {
         Child<FlowerFigures>(kRaisePanel).ShowFigures(flowerId, 1, starLv);
-        Child<FlowerNeeds>(kNeeds).SetNeeds(FlowerUnlockAndStarMgr::GetStarUpNeedItemAndNum(starLv));
+        Child<FlowerNeeds>(kRaisePanel).SetNeeds(FlowerUnlockAndStarMgr::GetStarUpNeedItemAndNum(starLv));
         const bool canStarUp = flowers.IsFlowerCanStarUp(flowerId, GeneConfigMgr::kAnyQuality);
         SetShown(kStarUpButton, canStarUp);
         SetShown("ObjContent/CanLvUpContent/TextGather", !canStarUp);
@@ -96,9 +96,9 @@ void FlowerStarUpForm::StarUp() {
     FlowerUnlockAndStarMgr& flowers = FlowerUnlockAndStarMgr::Inst();
     if (!flowers.TryBuyStar(ShownFlowerId()))
         return;
-    SetShown("ObjContent/ImgStopTouch", true);
+    SetShown("ImgStopTouch", true);
     m_pItemArr[m_nPage].ShowLvUpAnim(flowers.GetFlowerStarLv(ShownFlowerId()), [this] {
-        SetShown("ObjContent/ImgStopTouch", false);
+        SetShown("ImgStopTouch", false);
         RefreshPanels();
     });
 }

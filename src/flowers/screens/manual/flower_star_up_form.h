@@ -17,6 +17,7 @@ public:
 private:
     void Bind() override;
     void OnShow(const std::string& paraStr) override;
+    void AfterShowAnim() override { SetShown("ImgStopTouch", false); }
 
     ScrollView& Pager() const;
     const std::vector<int>& FlowerIds() const;
