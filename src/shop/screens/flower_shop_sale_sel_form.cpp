@@ -20,7 +20,7 @@ void FlowerShopSelVaseGoodTemplate::SetVaseGoodId(int vaseGoodId, Action onChose
     m_nVaseGoodId = vaseGoodId;
     f_ItemBeSelCallFunc = std::move(onChosen);
     SetSprite("ImgCell", ObjSprites::GetCellSpriteByItemId(vaseGoodId));
-    SetSprite("VaseGoodShow", ObjSprites::GetIconSpriteByItemTypeAndItemId(vaseGoodId));
+    Child<VaseGoodTemplate>("VaseGoodShow").SetVaseGoodId(vaseGoodId);
     SetText("TextCount", ItemMgr::Inst().GetItemHaveCountByItemId(vaseGoodId));
 }
 
@@ -49,13 +49,11 @@ void FlowerShopSaleSelForm::RefreshUIShow() {
     });
     ArrangeInPages(pager);
 
-    for (const char* name : {"VaseGoodShow", "ImgNameBg", "ImgPriceBg", "ScrollVaseGoodSel", "BtnLeft", "BtnRight",
-                             "ImgCountBG", "BtnSale"})
+    for (const char* name : {"VaseGoodShow", "ImgNameBg", "ScrollVaseGoodSel", "BtnLeft", "BtnRight", "BtnSale"})
         Content().Child(name).SetActive(!heldIds.empty());
     for (const char* name : {"ImgEmptyVase", "TextNoVaseGoodTip", "BtnGoToMake"})
         Content().Child(name).SetActive(heldIds.empty());
-    if (!heldIds.empty())
-        Choose(heldIds.front());
+    Choose(heldIds.empty() ? 0 : heldIds.front());
 }
 
 void FlowerShopSaleSelForm::Choose(int vaseGoodId) {
@@ -63,14 +61,15 @@ void FlowerShopSaleSelForm::Choose(int vaseGoodId) {
     for (const auto& item : m_goodItems)
         item->MarkIfGoodIs(vaseGoodId);
     Child<VaseGoodTemplate>("ObjContent/VaseGoodShow").SetVaseGoodId(vaseGoodId);
-    SetText("ObjContent/ImgNameBg/TextName", ItemConfigMgr::Inst().GetItemDataById(vaseGoodId)->GetName());
+    if (const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(vaseGoodId))
+        SetText("ObjContent/ImgNameBg/TextName", item->GetName());
     Stepper().Reset(FlowerShopSaleDeskMgr::GetMaxSaleCount(vaseGoodId));
     RefreshPrice();
 }
 
 void FlowerShopSaleSelForm::RefreshPrice() const {
-    SetText("ObjContent/ImgPriceBg/TextPriceNum",
-            VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(m_nSelVaseGoodId)->GetPrice(Stepper().Count()));
+    const VaseGoodsData* good = VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(m_nSelVaseGoodId);
+    SetText("ObjContent/ImgPriceBg/TextPriceNum", good ? good->GetPrice(Stepper().Count()) : 0);
 }
 
 void FlowerShopSaleSelForm::Sell() {

@@ -30,6 +30,7 @@ private:
     void OnShow(const std::string& paraStr) override;
     void RefreshUIShow() override;
 
+    /// 0 for none.
     void Choose(int vaseGoodId);
     void RefreshPrice() const;
     void Sell();

@@ -1,7 +1,7 @@
 #include "shop/screens/menu_btn_vase_good_make_tip.h"
 
-#include "economy/screens/obj_sprites.h"
 #include "shop/rules/flower_shop_vase_good_make_mgr.h"
+#include "shop/screens/vase_good_template.h"
 
 namespace posy {
 
@@ -16,7 +16,7 @@ bool MenuBtnVaseGoodMakeTip::RefreshBtnShow() {
     const auto& slot = FlowerShopVaseGoodMakeMgr::Inst();
     if (slot.GetMakeVaseGoodState() != FlowerVaseGoodMakeState::Over)
         return false;
-    SetSprite("BtnTip/ImgIcon", ObjSprites::GetIconSpriteByItemTypeAndItemId(slot.GetMakeVaseGoodId()));
+    Child<VaseGoodTemplate>("BtnTip/VaseGoodTemplate").SetVaseGoodId(slot.GetMakeVaseGoodId());
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "shop/screens/obj_flower_shop.h"
 
-#include "economy/screens/obj_sprites.h"
 #include "framework/ui/form_mgr.h"
 #include "shop/rules/flower_shop_sale_desk_mgr.h"
 #include "shop/rules/flower_shop_vase_good_make_mgr.h"
 #include "shop/screens/flower_shop_waiter.h"
 #include "shop/screens/shop_widgets.h"
+#include "shop/screens/vase_good_template.h"
 #include "tasks/rules/features/system_open_mgr.h"
 
 namespace posy {
@@ -52,7 +52,7 @@ void ObjFlowerShopSaleDesk::RefreshDeskSaleShow() const {
     SetShown("SpriteGoldTag", state == DeskState::SellOut);
     SetShown("ObjVaseGood", state == DeskState::SellVaseGood);
     if (state == DeskState::SellVaseGood)
-        SetSprite("ObjVaseGood", ObjSprites::GetIconSpriteByItemTypeAndItemId(desks.GetDeskSaleVaseGoodId(m_nDeskTag)));
+        Child<VaseGoodTemplate>("ObjVaseGood").SetVaseGoodId(desks.GetDeskSaleVaseGoodId(m_nDeskTag));
 }
 
 void ObjFlowerShopSaleDesk::OnBtnSaleDeskClick() const {

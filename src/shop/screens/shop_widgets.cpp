@@ -43,8 +43,12 @@ void CountStepper::Choose(int count) {
 }
 
 void CountStepper::Refresh() const {
-    SetText("TextCount",
-            Obj().Find(kMaxButton) ? fmt::format("{}/{}", m_nCount, m_nMaxCount) : std::to_string(m_nCount));
+    if (Obj().Find(kMaxButton)) {
+        SetText("TextCount", fmt::format("{}/{}", std::min(m_nCount, m_nMaxCount), m_nMaxCount));
+        SetButtonEnabled(kMaxButton, m_nMaxCount > 0);
+    } else {
+        SetText("TextCount", m_nCount);
+    }
     SetButtonEnabled("BtnCountReduce", m_nCount > 1);
     SetButtonEnabled("BtnCountAdd", m_nCount < m_nMaxCount);
 }

@@ -13,9 +13,15 @@ constexpr float kDropSpeed = 300;
 
 } // namespace
 
+void VaseGoodTemplate::Configure(const Fields& settings) {
+    settings("vase", m_sVaseName);
+    for (int partTag = 1; partTag <= kVasePartCount; ++partTag)
+        settings(fmt::format("flower{}", partTag), m_flowerNames[partTag - 1]);
+}
+
 void VaseGoodTemplate::Bind() {
     for (int partTag = 1; partTag <= kVasePartCount; ++partTag)
-        m_pImgVaseFlowers[partTag - 1] = Child(fmt::format("ImgVaseFlower{}", partTag));
+        m_pImgVaseFlowers[partTag - 1] = Child(m_flowerNames[partTag - 1]);
     SetVaseId(0);
 }
 
@@ -31,9 +37,9 @@ void VaseGoodTemplate::SetVaseId(int vaseId) {
     for (int partTag = 1; partTag <= kVasePartCount; ++partTag)
         HideFlower(partTag);
     const VaseData* vase = VaseConfigMgr::Inst().GetVaseDataInListById(vaseId);
-    SetShown("ImgVase", vase != nullptr);
+    SetShown(m_sVaseName, vase != nullptr);
     if (vase)
-        SetSprite("ImgVase", ObjSprites::GetSpriteByName(vase->VasePic));
+        SetSprite(m_sVaseName, ObjSprites::GetSpriteByName(vase->VasePic));
 }
 
 void VaseGoodTemplate::AddFlowerId(int partTag, int flowerId) {
@@ -58,6 +64,8 @@ Object& VaseGoodTemplate::PlaceFlower(int partTag, const VaseGoodFlower& flower)
     spray.Get<Image>().SetSprite(ObjSprites::GetSpriteByName(flower.FlowerPic));
     if (Object* layer = Obj().Find(fmt::format("ObjFlowerPos{}", flower.FlowerZorder)))
         spray.SetParent(*layer);
+    else
+        spray.SetSortingOrder(flower.FlowerZorder);
     spray.SetPosition(flower.FlowerPosition);
     spray.SetRotation(flower.FlowerRotation);
     spray.SetAlpha(1);

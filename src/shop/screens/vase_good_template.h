@@ -7,9 +7,12 @@ namespace posy {
 
 /// Draws a bouquet in a square of 400: a finished one at once, or a vase that is filled flower by flower.
 ///
-/// Layout: `{ "use": "Shop/VaseGoodTemplate", "name": ..., "scale": ... }`.
+/// Layout: `{ "use": "Shop/VaseGoodTemplate", "name": ..., "scale": ... }`. "Shop/MapVaseGood" only shows finished
+/// ones: its pictures have other names, and are sorted in place of being moved between layers.
 class VaseGoodTemplate : public Widget {
 public:
+    void Configure(const Fields& settings) override;
+
     /// An id that names no good, such as 0, shows nothing.
     void SetVaseGoodId(int vaseGoodId);
     /// Shows an empty vase, ready to be filled.
@@ -22,6 +25,8 @@ private:
     Object& PlaceFlower(int partTag, const VaseGoodFlower& flower);
     void HideFlower(int partTag);
 
+    std::string m_sVaseName = "ImgVase";
+    std::array<std::string, kVasePartCount> m_flowerNames{"ImgVaseFlower1", "ImgVaseFlower2", "ImgVaseFlower3"};
     /// They move between the layers, so their paths do not last.
     std::array<Ref<Object>, kVasePartCount> m_pImgVaseFlowers;
     int m_nVaseId = 0;

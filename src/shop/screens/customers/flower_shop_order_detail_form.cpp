@@ -32,6 +32,7 @@ void FlowerShopOrderDetailForm::Bind() {
 
 void FlowerShopOrderDetailForm::OnShow(const std::string&) {
     m_eOutcome = Outcome::None;
+    SetShown("ImgStopTouch", false);
     m_pCustomer = UIMgr::Shared<LandRoadNpcTemplate>();
     if (!m_pCustomer || !m_pCustomer->IsWaiting())
         Close();
@@ -54,7 +55,7 @@ void FlowerShopOrderDetailForm::Submit() {
     if (!m_pCustomer->GetOrder().Deliver())
         return;
     m_eOutcome = Outcome::Delivered;
-    Obj().SetInputLocked(true);
+    SetShown("ImgStopTouch", true);
     FlyGoldToHud(Child("ObjContent/ImgRewardTag"), 1.1f, 0.8f);
     Delay(*this, kSecondsAfterDelivery, [this] { Close(); });
 }

@@ -1,22 +1,22 @@
 #include "shop/screens/customers/land_road_npc_template.h"
 
-#include "economy/screens/obj_sprites.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
 #include "runtime/anim/skeleton.h"
-#include "shop/rules/vase_config.h"
 #include "shop/screens/shop_widgets.h"
+#include "shop/screens/vase_good_template.h"
 #include "tasks/rules/story/npc_config.h"
 
 namespace posy {
 namespace {
 
-constexpr float kMoveSpeed = 150;
+constexpr float kMoveSpeed = 60;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kResumeEndDelay = 0.2f;
 constexpr float kAngrySeconds = 4;
 constexpr float kBobHeight = 10;
 constexpr float kBobSeconds = 0.7f;
+constexpr Vec2 kGoodRest{0, 6};
 
 constexpr char kBubble[] = "BtnOrder/SpriteVaseOrderBg";
 
@@ -109,9 +109,10 @@ void LandRoadNpcTemplate::WaitAtSpot() {
 }
 
 void LandRoadNpcTemplate::DrawOrder() const {
-    constexpr char kGood[] = "BtnOrder/SpriteVaseOrderBg/ObjVaseGood/SpriteVaseGood";
-    SetSprite(kGood, ObjSprites::GetIconSpriteByItemTypeAndItemId(m_order.vaseGoodId));
-    Child(kGood).SetPosition(VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(m_order.vaseGoodId)->OffsetPos);
+    auto& good = Child<VaseGoodTemplate>("BtnOrder/SpriteVaseOrderBg/ObjVaseGood");
+    good.SetVaseGoodId(m_order.vaseGoodId);
+    const Vec2 offset = VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(m_order.vaseGoodId)->OffsetPos;
+    good.Obj().SetPosition(kGoodRest + offset * good.Obj().Scale());
     SetText("BtnOrder/SpriteVaseOrderBg/TextCount", fmt::format("×{}", m_order.vaseGoodCount));
     SetShown("BtnOrder", true);
 }

@@ -7,8 +7,8 @@
 
 namespace posy {
 
-/// A path is a list of waypoint tags. Tags 1 to 7 lie along the lane, 8 and 9 on the way to the square, and 10 to 16
-/// go round its flower beds.
+/// A path is a list of waypoint tags. Tags 1 to 7 lead from the shop's door along the lane to the trees, 8 and 9
+/// into the square, and 10 to 16 round its flower beds.
 using Path = std::vector<int>;
 
 struct ObjLandNpcRoadContent::Road {
