@@ -71,7 +71,7 @@ public:
     Entries Play() {
         m_driver.session.Start();
         Entries loaded = SavedEntries();
-        m_driver.Execute("settle");
+        m_driver.Execute("follow-guide");
         CheckMainTasksGoOn();
         if (m_driver.session.log.HasError())
             throw PlayFailure("an error was logged");

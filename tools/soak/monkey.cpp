@@ -39,7 +39,7 @@ public:
                 OpenLanguageForm();
             for (int action = 0; action < kActionsPerBurst; ++action)
                 Act();
-            Do("settle");
+            Do("follow-guide");
             CheckCounts();
         }
         Do("quit");
@@ -164,7 +164,7 @@ private:
     }
 
     void OpenLanguageForm() {
-        Do("settle");
+        Do("follow-guide");
         Do("form GameLanguageSelForm");
         Do("wait 0.5");
     }
