@@ -10,6 +10,15 @@
 #include <algorithm>
 #include <array>
 
+// The OpenGL driver leaks a little, and is unloaded before LeakSanitizer can name it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace posy {
 namespace {
 
