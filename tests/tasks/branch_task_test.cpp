@@ -99,6 +99,7 @@ TEST_F(BranchTasks, TheButtonsTextsFitTheWork) {
     AddRow(2, TaskTypeEnum::TimeLimitedTask, R"("TaskDoType": 2)");
     AddRow(3, TaskTypeEnum::TimeLimitedTask, R"("TaskDoType": 3, "PlantNum": 6)");
     AddRow(4, TaskTypeEnum::TimeLimitedTask, R"("TaskDoType": 6, "PlantNum": 2, "PlantTargetStr": "13002")");
+    AddRow(5, TaskTypeEnum::TimeLimitedTask, R"("TaskDoType": 4, "ArranMakeNumStr": "3,2")");
     Launch();
     const auto shown = [](int id) {
         const TaskPtr task = Build(id);
@@ -109,6 +110,7 @@ TEST_F(BranchTasks, TheButtonsTextsFitTheWork) {
     EXPECT_EQ(shown(2), "||");
     EXPECT_EQ(shown(3), "TaskIcon_plant||0/6");
     EXPECT_EQ(shown(4), "flower_daisy_icon|Daisy|0/2");
+    EXPECT_EQ(shown(5), "TaskIcon_vaseGood|Quality 3 bouquet|0/2");
 }
 
 } // namespace

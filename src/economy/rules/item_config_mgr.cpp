@@ -51,6 +51,11 @@ void ItemConfigMgr::SetItemDataList(std::vector<ItemData> rows) {
         std::ranges::reverse(ids);
 }
 
+std::string ItemConfigMgr::GetItemName(int itemId) const {
+    const ItemData* item = GetItemDataById(itemId);
+    return item ? item->GetName() : "";
+}
+
 const std::vector<int>& ItemConfigMgr::GetItemIdsByItemType(ItemTypeEnum itemType) const {
     return ListOf(m_idsByType, itemType);
 }

@@ -29,6 +29,8 @@ public:
     void SetItemDataList(std::vector<ItemData> rows);
 
     const ItemData* GetItemDataById(int itemId) const { return m_table.Find(itemId); }
+    /// "" for an id without a row.
+    std::string GetItemName(int itemId) const;
     /// In table order.
     const std::vector<int>& GetAllItemIds() const { return m_pAllItemIds; }
     /// By rising quality, item level and id.

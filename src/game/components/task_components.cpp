@@ -7,12 +7,12 @@
 #include "tasks/screens/main/main_task_info_form.h"
 #include "tasks/screens/main/main_task_show.h"
 #include "tasks/screens/main/obj_main_task_need_condition.h"
-#include "tasks/screens/task_reward_row.h"
+#include "tasks/screens/task_reward_item.h"
 
 namespace posy {
 
 void RegisterTaskComponents(Layouts& layouts) {
-    layouts.Register<TaskRewardRow, TaskGuideForm>();
+    layouts.Register<TaskRewardItem, MainTaskRewardItem, TaskGuideForm>();
     layouts.Register<MainTaskShow, MainTaskBtnTemplate, MainTaskInfoForm, ObjMainTaskNeedCondition,
                      MainTaskNeedItemTemplate>();
     layouts.Register<MenuBtnBranchTask, BranchRewardSelForm, ObjBranchRewardSelItem>();

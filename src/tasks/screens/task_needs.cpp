@@ -23,11 +23,6 @@ std::string InRed(const std::string& text) {
     return "<color=#F32E22>" + text + "</color>";
 }
 
-std::string ItemName(int itemId) {
-    const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(itemId);
-    return item ? item->GetName() : "";
-}
-
 bool ListsFlowers(const TNCUnlockFlower& need) {
     return need.GetUnlockFlowerTaskType() == TNCUnlockFlower::Mode::Listed;
 }
@@ -40,7 +35,7 @@ std::vector<NeedEntry> ItemEntries(const TNCItem& need) {
     std::vector<NeedEntry> entries;
     for (std::size_t i = 0; i < need.GetNeedItemIds().size(); ++i) {
         const int itemId = need.GetNeedItemIds()[i];
-        entries.push_back({GetTaskItemIcon(itemId), Tr(kItemText, ItemName(itemId)),
+        entries.push_back({GetTaskItemIcon(itemId), Tr(kItemText, ItemConfigMgr::Inst().GetItemName(itemId)),
                            GetProgressCount({need.GetHaveItemNums()[i], need.GetNeedItemNums()[i]})});
     }
     return entries;
@@ -50,7 +45,8 @@ std::vector<NeedEntry> UnlockEntries(const TNCUnlockFlower& need) {
     std::vector<NeedEntry> entries;
     for (std::size_t i = 0; i < need.GetNeedUnlockFlowerIds().size(); ++i) {
         const int flowerId = need.GetNeedUnlockFlowerIds()[i];
-        entries.push_back({GetTaskItemIcon(flowerId), Tr(kUnlockFlowerText, ItemName(flowerId)),
+        entries.push_back({GetTaskItemIcon(flowerId),
+                           Tr(kUnlockFlowerText, ItemConfigMgr::Inst().GetItemName(flowerId)),
                            need.GetNeedUnlockFlowerState()[i] > 0 ? Tr(kUnlockedText) : InRed(Tr(kLockedText))});
     }
     return entries;
@@ -61,7 +57,8 @@ std::vector<NeedEntry> StarUpEntries(const TNCFlowerLvUp& need) {
     for (std::size_t i = 0; i < need.GetShouldLvUpFlowerIds().size(); ++i) {
         const int flowerId = need.GetShouldLvUpFlowerIds()[i];
         const int target = need.GetShouldLvUpFlowerLvArr()[i];
-        entries.push_back({GetTaskItemIcon(flowerId), Tr(kRaiseFlowerText, ItemName(flowerId), target),
+        entries.push_back({GetTaskItemIcon(flowerId),
+                           Tr(kRaiseFlowerText, ItemConfigMgr::Inst().GetItemName(flowerId), target),
                            GetProgressCount({need.GetRealyFlowerLvArr()[i], target}), target});
     }
     return entries;
@@ -164,12 +161,14 @@ std::string GetProgressCount(TaskProgress progress) {
 
 void ShowNeedPicture(Object& picture, const NeedEntry& entry) {
     const auto show = [&](std::string_view path, const std::string& sprite) {
+        picture.Child(path).SetActive(!sprite.empty());
         picture.Child<Image>(path).SetSprite(ObjSprites::GetSpriteByName(sprite));
     };
     show("ImgItemTag", entry.vaseGoodId > 0 ? "" : entry.icon);
     show("ImgStarTag", entry.starLv > 0 ? fmt::format("StarLv_{}", entry.starLv) : "");
     auto& bouquet = picture.Child<VaseGoodTemplate>("VaseGoodTemplate");
     bouquet.InitUI();
+    bouquet.SetActive(entry.vaseGoodId > 0);
     bouquet.SetVaseGoodId(entry.vaseGoodId);
 }
 

@@ -2,6 +2,7 @@
 
 #include "economy/rules/item_config_mgr.h"
 #include "framework/data/common_mgr.h"
+#include "framework/data/language.h"
 #include "framework/data/save_data_mgr.h"
 #include "runtime/core/random.h"
 #include "tasks/rules/features/system_open_mgr.h"
@@ -35,23 +36,17 @@ std::string GetFirstIcon(const std::vector<int>& itemIds) {
     return itemIds.empty() ? "" : GetTaskItemIcon(itemIds.front());
 }
 
-/// "" for the id 0, which stands for any item.
-std::string GetItemName(int itemId) {
-    const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(itemId);
-    return item ? item->GetName() : "";
-}
-
 std::string GetItemNames(const std::vector<int>& itemIds) {
     std::vector<std::string> names;
     for (int itemId : itemIds)
-        names.push_back(GetItemName(itemId));
+        names.push_back(ItemConfigMgr::Inst().GetItemName(itemId));
     return fmt::format("{}", fmt::join(names, ";"));
 }
 
 std::string GetVaseGoodName(const TNCVaseGoodMake& make) {
     if (make.IsEnable() && !make.IsForOneVaseGood())
-        return fmt::format("{}品质插花", make.GetNeedVaseGoodMakeQulity());
-    return GetItemName(make.GetNeedVaseGoodMakeId());
+        return Format(ByLanguage("{0}品质插花", "Quality {0} bouquet"), make.GetNeedVaseGoodMakeQulity());
+    return ItemConfigMgr::Inst().GetItemName(make.GetNeedVaseGoodMakeId());
 }
 
 } // namespace
@@ -187,9 +182,9 @@ std::string BranchTaskMgr::GetBranchTaskIcon(const TaskItemClass& task) {
 std::string BranchTaskMgr::GetBranchConditionStrItemName(const TaskItemClass& task) {
     switch (task.GetTaskItemData().TaskDoType) {
     case TaskDoTypeEnum::Item: return GetItemNames(task.pTNCItem.GetNeedItemIds());
-    case TaskDoTypeEnum::Plant: return GetItemName(task.pTNCPlant.GetFlowerId());
+    case TaskDoTypeEnum::Plant: return ItemConfigMgr::Inst().GetItemName(task.pTNCPlant.GetFlowerId());
     case TaskDoTypeEnum::VaseGoodMake: return GetVaseGoodName(task.pTNCVaseGoodMake);
-    case TaskDoTypeEnum::Cultivate: return GetItemName(task.pTNCCultivate.GetFlowerId());
+    case TaskDoTypeEnum::Cultivate: return ItemConfigMgr::Inst().GetItemName(task.pTNCCultivate.GetFlowerId());
     default: return "";
     }
 }

@@ -6,13 +6,10 @@
 #include <algorithm>
 
 namespace posy {
-namespace {
 
-bool IsClaimed(const TaskItemClass& task) {
+bool TaskCenterFamily::IsClaimed(const TaskItemClass& task) {
     return TaskMgr::Inst().GetTaskItemState(task.GetTaskId()) == TaskState::Submitted;
 }
-
-} // namespace
 
 bool TaskCenterFamily::HasClaimableTask() const {
     return std::ranges::any_of(

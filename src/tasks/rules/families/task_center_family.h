@@ -10,6 +10,7 @@ namespace posy {
 class TaskCenterFamily {
 public:
     const std::vector<TaskPtr>& GetTaskItemClassList() const { return m_pTaskList; }
+    static bool IsClaimed(const TaskItemClass& task);
     /// Whether a task is met and not yet claimed: the rule of the red dots.
     bool HasClaimableTask() const;
 

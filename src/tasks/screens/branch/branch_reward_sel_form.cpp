@@ -16,6 +16,8 @@ namespace posy {
 namespace {
 
 constexpr float kCloseDelay = 0.9f;
+constexpr int kTags[] = {BranchTaskMgr::kBaseReward, BranchTaskMgr::kGroupReward1, BranchTaskMgr::kGroupReward2};
+constexpr float kPitchOfThree = 285, kPitchOfTwo = 400;
 
 } // namespace
 
@@ -27,8 +29,7 @@ void ObjBranchRewardSelItem::SetRewardItemShowNum(int itemId, int itemNum) const
     icon.Get<Image>().SetSprite(ObjSprites::GetIconSpriteByItemTypeAndItemId(itemId));
     SetShown("BtnRewardItem/RawImgSelTag", false);
     SetText("TextRewardNum", fmt::format("x{}", itemNum));
-    const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(itemId);
-    SetText("TextRewardName", item ? item->GetName() : "");
+    SetText("TextRewardName", ItemConfigMgr::Inst().GetItemName(itemId));
 }
 
 void ObjBranchRewardSelItem::ShowGetRewardEffect(Color color) const {
@@ -42,7 +43,7 @@ void ObjBranchRewardSelItem::ShowGetRewardEffect(Color color) const {
 }
 
 void BranchRewardSelForm::Bind() {
-    for (const int tag : {BranchTaskMgr::kBaseReward, BranchTaskMgr::kGroupReward1, BranchTaskMgr::kGroupReward2})
+    for (const int tag : kTags)
         Cell(tag).Obj().Child<Button>("BtnRewardItem").clicked.Add(*this, [this, tag] { OnItemBtnClick(tag); });
     CloseOnClick("ObjContent/BtnExit");
 }
@@ -62,6 +63,21 @@ void BranchRewardSelForm::RefreshUIShow() {
     Cell(BranchTaskMgr::kBaseReward).SetRewardItemShowNum(CommonMgr::ExpItemId, task.pTaskBaseReward.GetRewardExp());
     offer(BranchTaskMgr::kGroupReward1, task.pTaskGroupReward1);
     offer(BranchTaskMgr::kGroupReward2, task.pTaskGroupReward2);
+    CentreCells();
+}
+
+void BranchRewardSelForm::CentreCells() const {
+    std::vector<Object*> offered;
+    for (const int tag : kTags) {
+        if (Object& cell = Cell(tag).Obj(); cell.IsActive())
+            offered.push_back(&cell);
+    }
+    const float pitch = offered.size() == 2 ? kPitchOfTwo : kPitchOfThree;
+    float x = -pitch * static_cast<float>(std::ssize(offered) - 1) / 2;
+    for (Object* cell : offered) {
+        cell->SetPosition({x, cell->Position().y});
+        x += pitch;
+    }
 }
 
 void BranchRewardSelForm::OnItemBtnClick(int tag) {
@@ -79,7 +95,7 @@ void BranchRewardSelForm::AfterHideAnim() {
 }
 
 ObjBranchRewardSelItem& BranchRewardSelForm::Cell(int tag) const {
-    return Child<ObjBranchRewardSelItem>(fmt::format("ObjContent/Choices/RawImgRewadItem_{}", tag));
+    return Child<ObjBranchRewardSelItem>(fmt::format("ObjContent/RawImgRewadItem_{}", tag));
 }
 
 } // namespace posy

@@ -24,6 +24,7 @@ private:
     void RefreshUIShow() override;
     void OnHide() override { m_pDelayedClose.Kill(); }
     void AfterHideAnim() override;
+    void CentreCells() const;
     void OnItemBtnClick(int tag);
     ObjBranchRewardSelItem& Cell(int tag) const;
 

@@ -23,6 +23,8 @@ int CoolDownSecondsLeft() {
 } // namespace
 
 void MenuBtnBranchTask::Bind() {
+    m_titleAboveItem = Child("RawImg_Open_1/TextTaskTitle").Position();
+    m_titleAlone = (m_titleAboveItem + Child("RawImg_Open_1/TextTaskItemName").Position()) / 2.f;
     OnClick("", [this] { OnBtnBranchTaskClick(); });
     Child<CountdownText>("RawImg_Close/TextTime").Follow(CoolDownSecondsLeft);
     BranchTaskMgr::Inst().taskChanged.Add(*this, [this] { RefreshBtnShowData(); });
@@ -49,9 +51,10 @@ void MenuBtnBranchTask::ShowTask(const TaskItemClass& task) const {
     const std::string icon = BranchTaskMgr::GetBranchTaskIcon(task);
     const std::string itemName = BranchTaskMgr::GetBranchConditionStrItemName(task);
     SetSprite("RawImg_Open_1/ImgTaskTag", ObjSprites::GetSpriteByName(icon.empty() ? row.FrameImg : icon));
-    SetText("RawImg_Open_1/Note/TextTaskTitle", row.GetTaskName());
-    SetText("RawImg_Open_1/Note/TextTaskItemName", itemName);
-    SetShown("RawImg_Open_1/Note/TextTaskItemName", !itemName.empty());
+    SetText("RawImg_Open_1/TextTaskTitle", row.GetTaskName());
+    SetText("RawImg_Open_1/TextTaskItemName", itemName);
+    SetShown("RawImg_Open_1/TextTaskItemName", !itemName.empty());
+    Child("RawImg_Open_1/TextTaskTitle").SetPosition(itemName.empty() ? m_titleAlone : m_titleAboveItem);
     SetText("RawImg_Open_1/TextTaskCondition", BranchTaskMgr::GetBranchComditionShowStr(task));
     SetShown("RawImg_Open_1/RawImgTip_Comp", task.IsTaskMeetNeedCondition());
 }

@@ -7,7 +7,7 @@
 #include "tasks/rules/families/develop_task_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/task_item_class.h"
-#include "tasks/screens/task_reward_row.h"
+#include "tasks/screens/task_reward_item.h"
 
 namespace posy {
 

@@ -2,12 +2,23 @@
 
 #include "economy/screens/obj_sprites.h"
 #include "runtime/render/image.h"
+#include "tasks/rules/families/task_center_family.h"
 #include "tasks/rules/task_item_class.h"
-#include "tasks/rules/task_mgr.h"
 #include "tasks/screens/task_needs.h"
-#include "tasks/screens/task_reward_row.h"
+#include "tasks/screens/task_reward_item.h"
 
 namespace posy {
+namespace {
+
+/// The count of the task's first need; "" where it has none.
+std::string FirstCount(const TaskItemClass& task) {
+    if (const std::vector<NeedEntry> entries = GetTaskNeeds(task).entries; !entries.empty())
+        return entries.front().count;
+    return task.GetTaskItemData().TaskDoType == TaskDoTypeEnum::FlowerLvUp ? GetProgressCount(GetTaskProgress(task))
+                                                                           : "";
+}
+
+} // namespace
 
 void TaskCenterRow::Bind() {
     OnClick("BtnGet", [this] { CallIfSet(f_OnGetBtnClickCallFunc); });
@@ -21,33 +32,30 @@ void TaskCenterRow::InitWithTaskClassItem(const TaskItemClass& task, Action onCl
               ObjSprites::GetSpriteByName(row.TaskDoType == TaskDoTypeEnum::Video ? "Tag_Video" : row.FrameImg));
     SetText("TextTaskName", row.GetTaskName());
     SetText("TextTaskDesc", GetTaskDescription(task));
-    Child<TaskRewardRow>("ObjRewards").InitWithTaskItemClass(task);
-    RefreshNeedCondition(task);
+    ShowTaskRewards(Obj(), task);
+    TaskCenterRow::RefreshNeedCondition(task);
 }
 
 void TaskCenterRow::RefreshNeedCondition(const TaskItemClass& task) const {
-    const bool isClaimed = TaskMgr::Inst().GetTaskItemState(task.GetTaskId()) == TaskState::Submitted;
-    const bool isMet = task.IsTaskMeetNeedCondition();
+    const bool isClaimed = TaskCenterFamily::IsClaimed(task), isMet = task.IsTaskMeetNeedCondition();
     SetShown("ImgGot", isClaimed);
     SetShown("BtnGet", !isClaimed && isMet);
     SetShown("ImgGet", !isClaimed && !isMet);
-    ShowProgress(task, isClaimed);
+    ShowProgress(task);
 }
 
 void TaskCenterRow::FillBar(int percent) const {
     Child<Image>("ImgGet/ImgNeedProBg/ImgNeedPro").SetFill(static_cast<float>(percent) / 100);
 }
 
-void DailyTaskItemTemplate::ShowProgress(const TaskItemClass& task, bool isClaimed) const {
-    const std::vector<NeedEntry> entries = GetTaskNeeds(task).entries;
-    const TaskProgress progress = GetTaskProgress(task);
-    SetText("TextTaskNeedNum", entries.empty() ? GetProgressCount(progress) : entries.front().count);
-    SetShown("TextTaskNeedNum", !isClaimed && progress.need > 0);
-    SetShown("ImgBg1", !isClaimed);
-    FillBar(GetProgressPercent(progress));
+void DailyTaskItemTemplate::ShowProgress(const TaskItemClass& task) const {
+    SetText("TextTaskNeedNum", FirstCount(task));
+    SetShown("TextTaskNeedNum", !TaskCenterFamily::IsClaimed(task));
+    SetShown("ImgBg1", !TaskCenterFamily::IsClaimed(task));
+    FillBar(GetProgressPercent(GetTaskProgress(task)));
 }
 
-void DevelopTaskItemTemplate::ShowProgress(const TaskItemClass& task, bool) const {
+void DevelopTaskItemTemplate::ShowProgress(const TaskItemClass& task) const {
     const int percent = GetProgressPercent(GetTaskProgress(task));
     SetText("ImgGet/TextTaskNeedPro", fmt::format("{}%", percent));
     FillBar(percent);

@@ -9,11 +9,11 @@ namespace posy {
 class TaskCenterRow : public Widget {
 public:
     void InitWithTaskClassItem(const TaskItemClass& task, Action onClaim);
-    void RefreshNeedCondition(const TaskItemClass& task) const;
+    virtual void RefreshNeedCondition(const TaskItemClass& task) const;
 
 protected:
     explicit TaskCenterRow(std::string_view namePrefix) : m_sNamePrefix(namePrefix) {}
-    virtual void ShowProgress(const TaskItemClass& task, bool isClaimed) const = 0;
+    virtual void ShowProgress(const TaskItemClass& task) const = 0;
     void FillBar(int percent) const;
 
 private:
@@ -23,13 +23,14 @@ private:
     Action f_OnGetBtnClickCallFunc;
 };
 
-/// Counts its progress: "2/5".
+/// Counts its progress: "2/5". Its button changes only when the list is shown afresh.
 class DailyTaskItemTemplate : public TaskCenterRow {
 public:
     DailyTaskItemTemplate() : TaskCenterRow("DailyTaskItem") {}
+    void RefreshNeedCondition(const TaskItemClass& task) const override { ShowProgress(task); }
 
 private:
-    void ShowProgress(const TaskItemClass& task, bool isClaimed) const override;
+    void ShowProgress(const TaskItemClass& task) const override;
 };
 
 /// Gives its progress in percent.
@@ -38,7 +39,7 @@ public:
     DevelopTaskItemTemplate() : TaskCenterRow("DevelopTaskItem") {}
 
 private:
-    void ShowProgress(const TaskItemClass& task, bool isClaimed) const override;
+    void ShowProgress(const TaskItemClass& task) const override;
 };
 
 } // namespace posy

@@ -37,6 +37,7 @@ void TaskGuideForm::ShowTaskGuide(Object& view, Object& target, bool shouldMoveC
 }
 
 void TaskGuideForm::ShowArrow(int arrowDirect) const {
+    Show();
     m_pObjArrow->Show();
     if (arrowDirect >= 1 && arrowDirect <= std::ssize(kDirectionClips))
         m_pObjArrow->Get<Animator>().Play(kDirectionClips[arrowDirect - 1]);
@@ -48,6 +49,7 @@ void TaskGuideForm::StopTaskGuide() {
         button->clicked.Remove(*this);
     m_pObjArrow->Hide();
     m_pObjArrow->SetParent(Obj());
+    Hide();
 }
 
 } // namespace posy

@@ -8,7 +8,7 @@
 #include "tasks/rules/task_mgr.h"
 #include "tasks/screens/main/main_task_info_form.h"
 #include "tasks/screens/task_needs.h"
-#include "tasks/screens/task_reward_row.h"
+#include "tasks/screens/task_reward_item.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ void MainTaskBtnTemplate::InitWithTaskItemClass(TaskPtr task) {
     Obj().SetName(fmt::format("MainTaskBtn{}", row.ID));
     SetSprite("BtnMainTask/ImgTaskTag", ObjSprites::GetSpriteByName(row.FrameImg));
     SetText("BtnMainTask/TextTaskName", row.GetTaskName());
-    Child<TaskRewardRow>("BtnMainTask/ObjReward").InitWithTaskItemClass(*m_pTaskItemClass);
+    ShowTaskRewards(Child("BtnMainTask"), *m_pTaskItemClass);
     LeaveSlot();
 }
 

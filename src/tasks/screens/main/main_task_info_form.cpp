@@ -11,7 +11,7 @@
 #include "tasks/screens/guide/task_guide_mgr.h"
 #include "tasks/screens/main/main_task_btn_template.h"
 #include "tasks/screens/main/obj_main_task_need_condition.h"
-#include "tasks/screens/task_reward_row.h"
+#include "tasks/screens/task_reward_item.h"
 
 namespace posy {
 namespace {
@@ -61,18 +61,17 @@ void MainTaskInfoForm::ShowForm(const std::string& paraStr) {
     content.SetScale(0);
     SetShown("RawImgStopTouch", true);
     Show();
-    m_pFormSeq = Animate(content)
-                     .ScaleTo(1, 0.15f, Ease::Linear)
-                     .Call([this] { SetShown("RawImgStopTouch", false); })
-                     .Wait(kShowSeconds)
-                     .Call([this] { HideForm(); });
+    Animate(content).ScaleTo(1, 0.15f, Ease::Linear).Call([this] {
+        SetShown("RawImgStopTouch", false);
+        m_pFormSeq = Delay(*this, kShowSeconds, [this] { HideForm(); });
+    });
     PlaySound(SoundType::tankuang_pop);
 }
 
 void MainTaskInfoForm::RefreshUIShow() const {
     SetText("ObjContent/TextTaskName", m_pTaskItemClass->GetTaskItemData().GetTaskName());
     Child<ObjMainTaskNeedCondition>("ObjContent/ObjMainTaskNeedCondition").InitWithTaskItemClass(*m_pTaskItemClass);
-    Child<TaskRewardRow>("ObjContent/ObjMainTaskRewards").InitWithTaskItemClass(*m_pTaskItemClass);
+    ShowTaskRewards(Child("ObjContent/ObjMainTaskRewards"), *m_pTaskItemClass);
 }
 
 void MainTaskInfoForm::OnPress(const PointerEvent& event) {
@@ -87,6 +86,7 @@ void MainTaskInfoForm::OnPress(const PointerEvent& event) {
 void MainTaskInfoForm::OnBtnFindClick() {
     if (!m_pTaskItemClass)
         return;
+    m_pFormSeq.Kill();
     if (!SprogGuideMgr::Inst().IsGuiding()) {
         if (m_pTaskItemClass->IsTaskMeetNeedCondition())
             ShowToast(Tr(kAlreadyDoneText));
@@ -97,6 +97,7 @@ void MainTaskInfoForm::OnBtnFindClick() {
 }
 
 void MainTaskInfoForm::HideForm() {
+    m_pFormSeq.Kill();
     if (!IsGuideHeadingHere())
         Close();
 }
@@ -105,7 +106,9 @@ void MainTaskInfoForm::Close() {
     if (!std::exchange(m_pTaskItemClass, nullptr))
         return;
     m_pFormSeq.Kill();
-    m_pFormSeq = Animate(Child("ObjContent")).ScaleTo(0, 0.1f, Ease::Linear).Call([this] { Release(); });
+    Object& content = Child("ObjContent");
+    KillTweens(content);
+    Animate(content).ScaleTo(0, 0.1f, Ease::Linear).Call([this] { Release(); });
 }
 
 } // namespace posy

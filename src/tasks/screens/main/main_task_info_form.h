@@ -30,7 +30,7 @@ private:
     void OnBtnFindClick();
 
     TaskPtr m_pTaskItemClass; ///< Null unless it is open.
-    Tween m_pFormSeq;
+    Tween m_pFormSeq;         ///< The wait before it closes by itself. Any attempt to close it ends the wait for good.
 };
 
 } // namespace posy

@@ -9,6 +9,8 @@ namespace posy {
 class MainTaskNeedItemTemplate : public Widget {
 public:
     void SetItemData(const NeedEntry& entry) const;
+    /// The room for its texts.
+    void SetWidth(float width) const;
 };
 
 /// Shows a task's needs side by side, or its description. It does not follow later progress.
