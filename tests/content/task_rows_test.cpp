@@ -1,19 +1,16 @@
-#include "runtime/core/resources.h"
-#include "tasks/task_test.h"
+#include "content/settled_game.h"
+#include "tasks/rules/task_item_class.h"
 
-namespace posy {
+namespace posy::content {
 namespace {
 
-using TaskContent = TaskTest;
+using TaskRows = SettledGame;
 
 // A task that cannot be restored would lose its progress at every start.
-TEST_F(TaskContent, EveryRealRowAsksForSomethingAndSurvivesASave) {
-    device.assets = InstalledAssets();
-    SaveLevel(30);
-    Launch();
+TEST_F(TaskRows, EveryRealRowAsksForSomethingAndSurvivesASave) {
     ASSERT_FALSE(TaskConfigMgr::Inst().GetTaskItemDataList().empty());
     for (const TaskItemData& row : TaskConfigMgr::Inst().GetTaskItemDataList()) {
-        const std::string saved = Build(row.ID)->GetDataSaveStr();
+        const std::string saved = TaskItemClass::CreateNewTaskClass(row, 1, 1)->GetDataSaveStr();
         SCOPED_TRACE(saved);
         EXPECT_EQ(TaskItemClass::InitWithSaveStr(saved)->GetDataSaveStr(), saved);
         const bool drawsItems = row.NeedItemClassType > 0; // Those depend on what the player has unlocked.
@@ -22,4 +19,4 @@ TEST_F(TaskContent, EveryRealRowAsksForSomethingAndSurvivesASave) {
 }
 
 } // namespace
-} // namespace posy
+} // namespace posy::content
