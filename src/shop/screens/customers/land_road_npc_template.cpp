@@ -61,20 +61,23 @@ void LandRoadNpcTemplate::StartPhase(Phase phase) {
 
 void LandRoadNpcTemplate::MoveOnRoad(bool isResume) {
     m_pNpcMoveOnRoadSeq.Kill();
-    if (IsAtEndOfPath()) {
-        if (isResume)
-            m_pNpcMoveOnRoadSeq = Delay(*this, kResumeEndDelay, [this] { OnNpcMoveEndCall(); });
-        else
-            OnNpcMoveEndCall();
-        return;
-    }
+    if (!IsAtEndOfPath())
+        WalkLeg(false);
+    else if (isResume)
+        m_pNpcMoveOnRoadSeq = Delay(*this, kResumeEndDelay, [this] { OnNpcMoveEndCall(); });
+    else
+        OnNpcMoveEndCall();
+}
+
+void LandRoadNpcTemplate::WalkLeg(bool isResume) {
     const Vec2 target = CurrentPath()[m_nPointIndex + 1];
     const Vec2 leg = target - Obj().Position();
     PoseFigure(Child<Skeleton>("SkeletonNpc"), leg.y >= 0 ? "walk_2" : "walk_1", leg.x < 0);
-    m_pNpcMoveOnRoadSeq = Animate(Obj()).MoveTo(target, glm::length(leg) / kMoveSpeed, Ease::Linear).Call([this] {
-        ++m_nPointIndex;
-        MoveOnRoad(false);
-    });
+    m_pNpcMoveOnRoadSeq =
+        Animate(Obj()).MoveTo(target, glm::length(leg) / kMoveSpeed, Ease::Linear).Call([this, isResume] {
+            ++m_nPointIndex;
+            MoveOnRoad(isResume);
+        });
 }
 
 void LandRoadNpcTemplate::OnNpcMoveEndCall() {
@@ -93,9 +96,12 @@ void LandRoadNpcTemplate::OnLandRoadNpcTimeResume(float pauseTime) {
     if (!IsAtEndOfPath()) {
         const Vec2 leg = CurrentPath()[m_nPointIndex + 1] - Obj().Position();
         const float walked = std::max(pauseTime, 0.f) * kMoveSpeed;
-        const bool arrives = walked >= glm::length(leg);
-        Obj().SetPosition(Obj().Position() + (arrives ? leg : glm::normalize(leg) * walked));
-        m_nPointIndex += arrives ? 1 : 0;
+        if (walked < glm::length(leg)) {
+            m_pNpcMoveOnRoadSeq.Kill();
+            Obj().SetPosition(Obj().Position() + glm::normalize(leg) * walked);
+            return WalkLeg(true);
+        }
+        Obj().SetPosition(CurrentPath()[++m_nPointIndex]);
     }
     MoveOnRoad(true);
 }

@@ -44,6 +44,7 @@ private:
     bool IsAtEndOfPath() const { return m_nPointIndex + 1 >= CurrentPath().size(); }
     void StartPhase(Phase phase);
     void MoveOnRoad(bool isResume);
+    void WalkLeg(bool isResume);
     void OnNpcMoveEndCall();
     void WaitAtSpot();
     void ShowEnoughTip(bool isEnough);
