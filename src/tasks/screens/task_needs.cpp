@@ -159,17 +159,19 @@ std::string GetProgressCount(TaskProgress progress) {
     return fmt::format("{}/{}", progress.IsMet() ? have : InRed(have), progress.need);
 }
 
-void ShowNeedPicture(Object& picture, const NeedEntry& entry) {
+void ShowNeedPicture(Object& picture, const NeedEntry& entry, std::string_view iconName) {
     const auto show = [&](std::string_view path, const std::string& sprite) {
         picture.Child(path).SetActive(!sprite.empty());
         picture.Child<Image>(path).SetSprite(ObjSprites::GetSpriteByName(sprite));
+        picture.Child(path).SetActive(!sprite.empty());
     };
-    show("ImgItemTag", entry.vaseGoodId > 0 ? "" : entry.icon);
+    show(iconName, entry.vaseGoodId > 0 ? "" : entry.icon);
     show("ImgStarTag", entry.starLv > 0 ? fmt::format("StarLv_{}", entry.starLv) : "");
     auto& bouquet = picture.Child<VaseGoodTemplate>("VaseGoodTemplate");
     bouquet.InitUI();
     bouquet.SetActive(entry.vaseGoodId > 0);
     bouquet.SetVaseGoodId(entry.vaseGoodId);
+    bouquet.SetActive(entry.vaseGoodId > 0);
 }
 
 } // namespace posy

@@ -36,6 +36,6 @@ int GetProgressPercent(TaskProgress progress);
 std::string GetProgressCount(TaskProgress progress);
 
 /// Draws an entry's picture in an object made from "Tasks/NeedPicture".
-void ShowNeedPicture(Object& picture, const NeedEntry& entry);
+void ShowNeedPicture(Object& picture, const NeedEntry& entry, std::string_view iconName = "ImgItemTag");
 
 } // namespace posy

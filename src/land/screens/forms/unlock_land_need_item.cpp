@@ -12,6 +12,7 @@ namespace {
 constexpr int kNeedLevelText = 2019006;
 constexpr int kNeedGoldText = 2019007;
 constexpr int kFromLevelText = 2019008;
+constexpr float kLabelY = -45;
 
 std::string Shortfall(const std::string& text) {
     return "<color=#D92E10>" + text + "</color>";
@@ -19,6 +20,19 @@ std::string Shortfall(const std::string& text) {
 
 std::string HaveOfNeed(int have, int need) {
     return fmt::format("{}/{}", have < need ? Shortfall(std::to_string(have)) : std::to_string(have), need);
+}
+
+/// A card has room for one need.
+NeedEntry GetFirstNeed(const TaskItemClass& task) {
+    const TaskNeeds needs = GetTaskNeeds(task);
+    if (needs.entries.empty())
+        return {"", needs.description, ""};
+    NeedEntry entry = needs.entries.front();
+    const TaskTypeEnum family = task.pTNCTaskComp.GetNeedTaskType();
+    if (task.GetTaskItemData().TaskDoType == TaskDoTypeEnum::TaskComp &&
+        (family == TaskTypeEnum::DevelopTask || family == TaskTypeEnum::TimeLimitedTask))
+        entry.icon = "SystemIcon_Cultivate";
+    return entry;
 }
 
 } // namespace
@@ -34,11 +48,12 @@ bool UnlockLandNeedItem::ShowNeedGold(int needGold, int haveGold, int playerLv, 
 }
 
 bool UnlockLandNeedItem::ShowNeedTask(const TaskItemClass& task, int playerLv, int needPlayerLv) const {
-    const TaskNeeds needs = GetTaskNeeds(task);
-    const NeedEntry entry =
-        needs.entries.empty() ? NeedEntry{"icon_tasks", needs.description, ""} : needs.entries.front();
-    ShowNeedPicture(Child("ImgIcon"), entry);
+    const NeedEntry entry = GetFirstNeed(task);
+    const bool isOnlyWords = entry.count.empty();
+    ShowNeedPicture(Obj(), entry, "ImgIcon");
     SetText("TexNeedInfo", entry.name);
+    Child("TexNeedInfo").SetPosition({0, isOnlyWords ? 0 : kLabelY});
+    SetShown("TexNeedNum", !isOnlyWords || playerLv < needPlayerLv);
     return ShowCountFromLevel(entry.count, task.IsTaskMeetNeedCondition(), playerLv, needPlayerLv);
 }
 

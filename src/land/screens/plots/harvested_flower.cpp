@@ -26,10 +26,9 @@ void HarvestedFlower::FlyToWareHouse(int flowerId, int count, float delay) {
     ResetGetFlowerPos();
     SetSprite("ObjContent/ImgGetFlower", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
     SetText("ObjContent/ImgGetFlower/TextFlowerCount", "+" + std::to_string(count));
-    Delay(Obj(), delay, [this] {
-        Show();
-        Child<Animator>("").Play("LandHarvest");
-    });
+    Child("ObjContent").SetScale(0);
+    Show();
+    Delay(Obj(), delay, [this] { Child<Animator>("").Play("LandHarvest"); });
 }
 
 void HarvestedFlower::TakeOff() {

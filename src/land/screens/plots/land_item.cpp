@@ -25,6 +25,7 @@
 namespace posy {
 namespace {
 
+constexpr int kTurfCount = 6;
 constexpr float kWaterTagDropHeight = 100;
 constexpr float kWaterTagDropSeconds = 0.5f;
 constexpr float kSecondsToBud = 2;
@@ -67,6 +68,7 @@ void LandItem::Configure(const Fields& settings) {
 }
 
 void LandItem::Bind() {
+    SetSprite("SpriteLockLand", "plot_locked_" + std::to_string(m_nLandId % kTurfCount + 1));
     m_pWaterResPos = Child("SpriteWater").Position();
     OnClick("BtnLand", [this] { OnBtnLandClick(); });
     OnClick("BtnPlant", [this] { OnBtnLandClick(); });
@@ -205,16 +207,16 @@ void LandItem::OnBtnWaterClick() {
 }
 
 void LandItem::ShowEnergyShortage() {
-    SetWateringEnabled(false);
-    ObjLandWater::TakeFor(Obj()).PlayShakeAnim(WhileAlive(*this, [this] { SetWateringEnabled(true); }));
+    SetWateringShown(false);
+    ObjLandWater::TakeFor(Obj()).PlayShakeAnim(WhileAlive(*this, [this] { SetWateringShown(true); }));
     ShowTip("ObjEnergyNotEnoughTip", "LandItemEnergyNotEnoughTipShowAnim");
     PlaySound(SoundType::tips_qipao);
     GuideToMoreEnergy();
 }
 
-void LandItem::SetWateringEnabled(bool enabled) const {
-    SetButtonEnabled("BtnLand", enabled);
-    SetButtonEnabled("BtnWater", enabled);
+void LandItem::SetWateringShown(bool shown) const {
+    SetShown("BtnLand", shown);
+    SetShown("BtnWater", shown && State().LandPlantState == LandPlant::Seeded);
 }
 
 void LandItem::OnLandBeSeededCall() {

@@ -43,7 +43,7 @@ private:
     void OnBtnLandClick();
     void OnBtnWaterClick();
     void ShowEnergyShortage();
-    void SetWateringEnabled(bool enabled) const;
+    void SetWateringShown(bool shown) const;
 
     int m_nLandId = 0;
     Vec2 m_pWaterResPos{0};
