@@ -61,7 +61,7 @@ TEST_F(PetTrips, StartUpSettlesTheRunAndTheDay) {
         {"1_23011_1_1_2_3_2031-03-08", "1200_2031-03-08-12-00-00", "2_23011_1_0_0_0_2031-03-10", "0_0"},
         {"1_23011_1_1_2_3_2031-03-12", "1200_2031-03-12-12-00-00", "1_23011_1_1_2_3_2031-03-12",
          "1200_2031-03-10-12-00-00"},
-        {"1_23011_1_1_0_0_2031-03-10", "soon", "2_23011_1_1_0_0_2031-03-10", "0_0"},
+        {"1_23011_1_1_0_0_2031-03-10", "0_0", "1_23011_1_1_0_0_2031-03-10", "0_0"},
         {"2_29999_9_1_0_0_2031-03-10", "0_0", "0_0_0_0_0_0_2031-03-10", "0_0"},
     };
     for (const auto& saved : cases) {
@@ -87,9 +87,8 @@ TEST_F(PetTrips, APauseOverMidnightGivesTheStartsBack) {
 TEST_F(PetTrips, AMapsRowFollowsThePlayersLevel) {
     Launch();
     const PetExploreConfigMgr& maps = PetExploreConfigMgr::Inst();
-    EXPECT_EQ(maps.GetPetExploreIdByPlayerLvAndType(15, 1), 23011);
-    EXPECT_EQ(maps.GetPetExploreIdByPlayerLvAndType(16, 1), 23021);
-    EXPECT_EQ(maps.GetPetExploreIdByPlayerLvAndType(16, 3), 0);
+    EXPECT_EQ(maps.GetPetExploreDataByPlayerLvAndType(15, 1)->ExploreId, 23011);
+    EXPECT_EQ(maps.GetPetExploreDataByPlayerLvAndType(16, 1)->ExploreId, 23021);
     EXPECT_EQ(maps.GetPetExploreDataByPlayerLvAndType(16, 3)->ExploreId, 23012);
 }
 

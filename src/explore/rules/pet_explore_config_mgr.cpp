@@ -24,19 +24,10 @@ void PetExploreData::Read(const Fields& row) {
         row.Fail("RewardVase", "needs a vase");
 }
 
-const PetExploreData* PetExploreConfigMgr::FindFitting(int playerLv, int type) const {
-    return m_table.FindIf([=](const PetExploreData& row) {
-        return row.ExploreType == type && row.MinLv <= playerLv && playerLv <= row.MaxLv;
-    });
-}
-
-int PetExploreConfigMgr::GetPetExploreIdByPlayerLvAndType(int playerLv, int type) const {
-    const PetExploreData* row = FindFitting(playerLv, type);
-    return row ? row->ExploreId : 0;
-}
-
 const PetExploreData* PetExploreConfigMgr::GetPetExploreDataByPlayerLvAndType(int playerLv, int type) const {
-    const PetExploreData* row = FindFitting(playerLv, type);
+    const PetExploreData* row = m_table.FindIf([=](const PetExploreData& each) {
+        return each.ExploreType == type && each.MinLv <= playerLv && playerLv <= each.MaxLv;
+    });
     return row || m_table.Rows().empty() ? row : &m_table.Rows().back();
 }
 

@@ -32,14 +32,10 @@ class PetExploreConfigMgr : public Singleton<PetExploreConfigMgr> {
 public:
     void SetExploreDataList(std::vector<PetExploreData> rows) { m_table.Assign(std::move(rows)); }
     const PetExploreData* GetExploreDataById(int id) const { return m_table.Find(id); }
-    /// 0 when no row fits.
-    int GetPetExploreIdByPlayerLvAndType(int playerLv, int type) const;
     /// The last row when none fits.
     const PetExploreData* GetPetExploreDataByPlayerLvAndType(int playerLv, int type) const;
 
 private:
-    const PetExploreData* FindFitting(int playerLv, int type) const;
-
     ConfigTable<PetExploreData, &PetExploreData::ExploreId> m_table;
 };
 

@@ -10,6 +10,8 @@ void PetExploreTimer::InitData(std::string itemName, int itemId) {
         DropStaleRun();
         return;
     }
+    if (GetRunSeconds() == 0)
+        return; // A run that has lost its time waits to be finished with diamonds.
     ResumeRun();
     if (IsTimerUpdateRun())
         StartCount(GetTimerCurTimeIntCount()); // The pet's run goes on in whole seconds.

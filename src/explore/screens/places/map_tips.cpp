@@ -77,7 +77,7 @@ void ObjModelMapFindingTip::Bind() {
 void ObjModelMapFindingTip::ShowObj(ModelMapFindTeamTimer& team) {
     m_pTeam = team;
     team.timeLeftChanged.Add(*this, [this] { RefreshUIShow(); });
-    team.findEnded.Add(*this, [this] { Close(); });
+    team.findEnded.Add(*this, [this] { RefreshUIShow(); });
     Open();
 }
 
@@ -92,8 +92,10 @@ void ObjModelMapFindingTip::OnHide() {
 }
 
 void ObjModelMapFindingTip::OnBtnTimeUpClick() {
-    if (TrySpendDiamonds(m_pTeam->GetSpeedUpDiamondCost()))
-        m_pTeam->OnSpeedUpCall();
+    if (m_pTeam->GetTeamState() != ModelMapFindState::Finding)
+        Close();
+    else if (TrySpendDiamonds(m_pTeam->GetSpeedUpDiamondCost()))
+        CloseThen([this] { m_pTeam->OnSpeedUpCall(); });
 }
 
 } // namespace posy

@@ -39,7 +39,7 @@ void ModelMapPlaceTemplate::Bind() {
 
 void ModelMapPlaceTemplate::SetPlace(const ExploreseedData& place) {
     m_pPlace = &place;
-    for (const char* picture : {"ImgNormal", "ImgLock"})
+    for (const char* picture : {"ImgNormal", "ImgShaded"})
         SetSprite(picture, fmt::format("place_{}", place.ID));
     SetText("ImgNormal/TextName", place.GetName());
 }
@@ -58,19 +58,20 @@ void ModelMapPlaceTemplate::RefreshModelMapPlaceShow() {
 }
 
 void ModelMapPlaceTemplate::ShowState(bool isOpen) const {
-    SetShown("ImgLock", !isOpen);
-    SetShown("BtnLockTip", !isOpen);
-    SetShown("ImgNormal", isOpen);
-    SetShown("BtnPlace", isOpen);
+    for (const char* part : {"ImgShaded", "ImgLock", "BtnLockTip"})
+        SetShown(part, !isOpen);
+    for (const char* part : {"ImgNormal", "BtnPlace"})
+        SetShown(part, isOpen);
 }
 
 void ModelMapPlaceTemplate::ShowOpening() {
+    SetShown("ImgShaded", true);
     SetShown("ImgLock", true);
     Scene().SetSceneTouchEnable(false);
     Schedule(*this)
         .Wait(0.3f)
         .Call([this] {
-            SetShown("ImgLock/ImgPadlock", false);
+            SetShown("ImgLock", false);
             SetShown("ObjUnlockAnim", true);
             Child<Skeleton>("ObjUnlockAnim").Play("xiaosuo");
         })

@@ -92,8 +92,7 @@ void ObjModelMapSelTeamToFind::OnTeamClick(ModelMapFindTeamTimer& team) {
 
 void ObjModelMapSelTeamToFind::OnBtnToFindClick() {
     PlayerMgr::Inst().AddPlayerGoldCount(-m_pPlace->UseGoldNum, SystemTypeEnum::None, true);
-    m_pSelectedTeam->OnTeamStartFind(m_pPlace->ID);
-    Close();
+    CloseThen([this] { m_pSelectedTeam->OnTeamStartFind(m_pPlace->ID); });
 }
 
 } // namespace posy
