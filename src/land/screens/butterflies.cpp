@@ -21,16 +21,15 @@ void ObjHuDieTemplate::Fly(std::string_view figure, const std::string& path) {
     auto& wings = Child<Skeleton>("Skeleton");
     wings.SetSkeleton(figure);
     wings.Play("animation", true);
+    m_sPlayAnimName = path;
     Child<Animator>("").Play(path);
 }
 
-bool ObjHuDieTemplate::IsFlying(const std::string& path) const {
-    return Child<Animator>("").IsPlaying(path);
-}
-
 void ObjHuDieBase::AddHuDie() {
+    // It is taken before its path is chosen, so that it does not fly its last path again.
+    auto& butterfly = TakePooled<ObjHuDieTemplate>(Obj());
     const std::string path = GetRandomAnimName();
-    TakePooled<ObjHuDieTemplate>(Obj()).Fly(kFigures[m_random.Int(0, std::size(kFigures))], path);
+    butterfly.Fly(kFigures[m_random.Int(0, std::size(kFigures))], path);
     Delay(*this, kLaunchSeconds, [this] { AddHuDie(); });
 }
 
@@ -40,7 +39,7 @@ std::string ObjHuDieBase::GetRandomAnimName() {
         all.push_back("LandHuDieAnim" + std::to_string(number));
     std::vector<std::string> free = all;
     for (const Object* butterfly : Obj().Children())
-        std::erase_if(free, [&](const std::string& path) { return butterfly->Get<ObjHuDieTemplate>().IsFlying(path); });
+        std::erase(free, butterfly->Get<ObjHuDieTemplate>().GetPlayAnimName());
     const std::vector<std::string>& choice = free.empty() ? all : free;
     return choice[m_random.Int(0, static_cast<int>(choice.size()))];
 }

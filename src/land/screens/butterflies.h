@@ -9,10 +9,13 @@ namespace posy {
 class ObjHuDieTemplate : public Widget {
 public:
     void Fly(std::string_view figure, const std::string& path);
-    bool IsFlying(const std::string& path) const;
+    /// The path that it flies, or flew last.
+    const std::string& GetPlayAnimName() const { return m_sPlayAnimName; }
 
 private:
     void Bind() override;
+
+    std::string m_sPlayAnimName;
 };
 
 /// Sends a butterfly across the map now and then, on a path that no other is flying.

@@ -2,7 +2,6 @@
 
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
-#include "runtime/scene/stage.h"
 #include "runtime/ui/scroll_view.h"
 #include "tasks/rules/features/system_open_mgr.h"
 
@@ -33,8 +32,9 @@ constexpr Door kDoors[] = {
     {"ObjTreviFountain/BtnTreviFountain", SystemTypeEnum::WanliWell, FormNames::FormName_TreviFountainForm, "1"},
 };
 
-Rect ScreenRect() {
-    return Stage::Inst().Root().LocalRect();
+/// Where one of the screen's anchors is: its centre, or its top right or bottom left corner.
+Vec2 ScreenPoint(const std::string& anchor) {
+    return UIMgr::Inst().CurShowSceneObj->Child("CanvasUI/" + anchor).WorldPosition();
 }
 
 } // namespace
@@ -64,8 +64,8 @@ Object* LandSceneBuildings::GetBuildOf(SystemTypeEnum feature) const {
 }
 
 Vec2 LandSceneBuildings::LimitShift(Vec2 shift) const {
-    return glm::clamp(shift, ScreenRect().max - Child("ObjScrolTop").WorldPosition(),
-                      ScreenRect().min - Child("ObjScrolBottom").WorldPosition());
+    return glm::clamp(shift, ScreenPoint("ObjTop") - Child("ObjScrolTop").WorldPosition(),
+                      ScreenPoint("ObjBottom") - Child("ObjScrolBottom").WorldPosition());
 }
 
 void LandSceneBuildings::StopMoving() {
@@ -75,15 +75,15 @@ void LandSceneBuildings::StopMoving() {
 
 LandSceneBuildings::Pan LandSceneBuildings::MoveObjToCenter(Vec2 position) {
     StopMoving();
-    const Vec2 shift = LimitShift(ScreenRect().Center() - position);
+    const Vec2 shift = LimitShift(ScreenPoint("ObjCenter") - position);
     const float seconds = std::min(glm::length(shift) / kPanSpeed, kMaxPanSeconds);
     m_pPan = Animate(Obj()).MoveWorldTo(Obj().WorldPosition() + shift, seconds);
     return {shift, seconds};
 }
 
 Vec2 LandSceneBuildings::JudgeSelSeedMove(Vec2 pointer, float seconds) {
-    const Vec2 towardsStart = glm::step(pointer, ScreenRect().min + kEdgeBand);
-    const Vec2 towardsEnd = glm::step(ScreenRect().max - kEdgeBand, pointer);
+    const Vec2 towardsStart = glm::step(pointer, ScreenPoint("ObjBottom") + kEdgeBand);
+    const Vec2 towardsEnd = glm::step(ScreenPoint("ObjTop") - kEdgeBand, pointer);
     if (towardsStart == towardsEnd)
         return pointer;
     StopMoving();

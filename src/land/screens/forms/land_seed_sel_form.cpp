@@ -65,6 +65,14 @@ std::vector<int> LandSeedSelForm::ListedFlowerIds() {
     return flowerIds;
 }
 
+void LandSeedSelForm::PlayOpenAnim(Action done) {
+    PlotPopup::PlayOpenAnim([this, done] { PulsePage(0.03f).Call(done); });
+}
+
+Tween& LandSeedSelForm::PulsePage(float halfSeconds) {
+    return m_pSeedPageSeq = Animate(Child(kPage)).ScaleTo(1.03f, halfSeconds).ScaleTo(1, halfSeconds);
+}
+
 void LandSeedSelForm::OnBackKey() {
     if (m_eGesture != Gesture::Dragging)
         Close();
@@ -97,7 +105,6 @@ void LandSeedSelForm::ShowSeedSelItems() const {
         ++index;
     }
     SetText("ObjLandSeedSelBtns/TextPage", fmt::format("{}/{}", m_nPage + 1, PageCount()));
-    SetShown(kPage, !m_lShowSeedIds.empty());
     SetShown("ObjLandSeedSelBtns/ObjNoSeeds", m_lShowSeedIds.empty());
     for (const char* arrow : {"ObjLandSeedSelBtns/BtnLeft", "ObjLandSeedSelBtns/BtnRight"})
         Child(arrow).SetAlpha(PageCount() > 1 ? 1 : 0.35f);
@@ -116,7 +123,7 @@ void LandSeedSelForm::TurnPage(int step) {
     if (m_pSeedPageSeq.IsRunning() || PageCount() == 1)
         return;
     m_nPage = (m_nPage + step + PageCount()) % PageCount();
-    m_pSeedPageSeq = Animate(Child(kPage)).ScaleTo(1.03f, 0.05f).ScaleTo(1, 0.05f);
+    PulsePage(0.05f);
     ShowSeedSelItems();
 }
 

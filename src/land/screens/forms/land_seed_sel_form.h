@@ -25,6 +25,8 @@ private:
     void BindSlot(LandSeedSelBtnItem& slot);
     void OnShow(const std::string& paraStr) override;
     void RefreshUIShow() override;
+    void PlayOpenAnim(Action done) override;
+    Tween& PulsePage(float halfSeconds);
     void OnBackKey() override;
     void PlayCloseAnim(Action done) override;
 

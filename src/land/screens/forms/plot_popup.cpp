@@ -29,7 +29,7 @@ void PlotPopup::PlayOpenAnim(Action done) {
     const LandSceneBuildings::Pan pan = UIMgr::Shared<LandSceneBuildings>()->MoveObjToCenter(plot);
     Panel().SetScale(0);
     Panel().SetWorldPosition(plot + pan.shift);
-    Animate(Panel()).Wait(pan.seconds).ScaleTo(1.03f, 0.1f).ScaleTo(1, 0.05f).Call(std::move(done));
+    Animate(Panel()).Wait(pan.seconds).ScaleTo(1, 0.1f).Call(std::move(done));
 }
 
 void PlotPopup::PlayCloseAnim(Action done) {

@@ -108,7 +108,7 @@ void FlowerOrderForm::ResumeOrderRefreshAfterSubmit() {
 
 void FlowerOrderForm::SetBusy(bool busy) {
     m_bCanRefreshOrder = !busy;
-    SetShown("ObjContent/ImgStopTouch", busy);
+    SetShown("ImgStopTouch", busy);
 }
 
 } // namespace posy

@@ -89,10 +89,8 @@ void ObjOrderDetail::ShowDemands(const TaskItemClass* order) const {
 
 void ObjOrderDetail::ShowReward(const TaskItemClass* order) const {
     SetShown("ObjOrderReward", order);
-    if (!order)
-        return;
-    const int exp = order->pTaskBaseReward.GetRewardExp();
-    SetText("ObjOrderReward/TextRewardGold", order->pTaskBaseReward.GetRewardCoins());
+    const int exp = order ? order->pTaskBaseReward.GetRewardExp() : 0;
+    SetText("ObjOrderReward/TextRewardGold", order ? std::to_string(order->pTaskBaseReward.GetRewardCoins()) : "");
     SetShown("ObjOrderReward/RawImgExpTag", exp > 0);
     SetText("ObjOrderReward/TextAddExpNum", exp > 0 ? std::to_string(exp) : "");
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kBoxCount = FlowerOrderMgr::kBoxCount;
 constexpr float kOpenSeconds = 0.3f;
+constexpr int kShutLook = 2, kOpenLook = 3;
 
 std::string BoxPart(int boxTag, std::string_view part) {
     return fmt::format("BoxBg{}/{}", boxTag, part);
@@ -65,7 +66,8 @@ void ObjOrderProgress::RefreshBoxShow(int boxTag) const {
     SetButtonEnabled(BoxPart(boxTag, "BtnBox"), ready);
 
     const std::string picture = BoxPart(boxTag, "BtnBox/TagBox");
-    SetSprite(picture, fmt::format("treasure_box_{}{}", boxTag, state == FlowerOrderBoxState::Opened ? "_open" : ""));
+    SetSprite(picture,
+              fmt::format("OrderRewardBox{}_{}", boxTag, state == FlowerOrderBoxState::Opened ? kOpenLook : kShutLook));
     const std::string clip = fmt::format("OrderProBox{}Anim{}", ready ? "Touch" : "Static", boxTag);
     if (auto& animator = Child<Animator>(picture); !animator.IsPlaying(clip))
         animator.Play(clip);
