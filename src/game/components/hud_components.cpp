@@ -1,7 +1,3 @@
-#include "economy/screens/profile/avator_form.h"
-#include "economy/screens/profile/portrait_grid.h"
-#include "economy/screens/test_form.h"
-#include "economy/screens/warehouse/ware_house_form.h"
 #include "game/components/components.h"
 #include "hud/info/game_all_desc_form.h"
 #include "hud/info/reading_forms.h"
@@ -19,8 +15,6 @@ void RegisterHudComponents(Layouts& layouts) {
     layouts.Register<ObjMenues, CornerMenu, ObjMenuTC, ObjMenuTR, ObjMenuBC, FoldOutMenu, MenuBRTipsParent>();
     layouts.Register<GameSetForm, GameLanguageSelForm, ToolTipForm>();
     layouts.Register<GameAllDescForm, GameDescForm, GameNoticeForm, GameEmailForm>();
-    layouts.Register<AvatorForm, PortraitGrid, PortraitCell, TestForm>();
-    layouts.Register<WareHouseForm, WareItemTemplate, WareHouseSeelItemInfo>();
 }
 
 } // namespace posy
