@@ -68,6 +68,15 @@ TEST_F(PlayerState, EachDailyCounterHasItsOwnRuleForADayAhead) {
                 {{"3_0", "0_2031-03-10"}, {"3_2031-03-09", "0_2031-03-10"}, {"3_2031-03-11", "3_2031-03-10"}});
 }
 
+TEST_F(PlayerState, DiamondVideosAreCountedUpToTheDailyLimit) {
+    SetEntry(kDiamondVideosKey, "3_2031-03-10");
+    Launch();
+    for (const char* saved : {"4_2031-03-10", "5_2031-03-10", "5_2031-03-10"}) {
+        Player().OnBuyDiamondAdSucCall();
+        EXPECT_EQ(Entry(kDiamondVideosKey), saved);
+    }
+}
+
 TEST_F(PlayerState, APauseOverMidnightRestoresTheVideoSpeedUps) {
     Launch();
     EXPECT_EQ(Player().AddLandVideoSpeedProp(-1), 19);

@@ -88,6 +88,15 @@ void PlayerMgr::AddPlayerEnergyCount(int addCount, bool shouldRefreshShow) {
         RefreshEnergyShow();
 }
 
+void PlayerMgr::SetPlayerEnergyCount(int energyNum, bool shouldRefreshShow) {
+    energyNum = std::max(0, energyNum);
+    if (energyNum == GetPlayerEnergyCount())
+        return;
+    ItemMgr::Inst().SetItemHaveCountByItemId(CommonMgr::EnergyItemId, energyNum);
+    if (shouldRefreshShow)
+        RefreshEnergyShow();
+}
+
 void PlayerMgr::AddPlayerHeartCount(int addNum, bool shouldRefreshShow) {
     AddCurrency(CommonMgr::HeartItemId, addNum);
     if (shouldRefreshShow)
@@ -185,6 +194,11 @@ void PlayerMgr::LoadBuyDiamondAdData() {
     if (age != DayStamp::Age::Future)
         m_nBuyDiamondAdCount = 0;
     m_pBuyDiamondAdLastDate.StampToday();
+    SaveBuyDiamondAdData();
+}
+
+void PlayerMgr::OnBuyDiamondAdSucCall() {
+    m_nBuyDiamondAdCount = std::min(m_nBuyDiamondAdCount, CommonMgr::BuyDiamondMaxAdCountPerDay - 1) + 1;
     SaveBuyDiamondAdData();
 }
 

@@ -32,6 +32,8 @@ public:
     void AddPlayerDiamondCount(int addCount, bool shouldRefreshShow);
     void AddPlayerEnergyCount(int addCount, bool shouldRefreshShow);
     void AddPlayerHeartCount(int addNum, bool shouldRefreshShow);
+    /// The timer is not told: an interval that is running goes on, and looks at the store when it ends.
+    void SetPlayerEnergyCount(int energyNum, bool shouldRefreshShow);
     /// Where regeneration stops. Other gains may go beyond it.
     int MaxEnergyNum() const { return m_nMaxEnergyNum; }
 
@@ -94,6 +96,11 @@ public:
     /// Changes them by a signed amount, and returns what is left.
     int AddLandVideoSpeedProp(int addCount);
 
+    /// The videos watched for diamonds today. The count is kept in the save, though no form offers them.
+    int GetBuyDiamondAdCount() const { return m_nBuyDiamondAdCount; }
+    /// Counts one more, up to the daily limit.
+    void OnBuyDiamondAdSucCall();
+
 private:
     void LoadLvAndExp();
     void SetPlayerExp(int value);
@@ -119,7 +126,7 @@ private:
     int m_selectHeadFrame = -1;
     int m_selectHeadKuangFrame = -1;
 
-    int m_nBuyDiamondAdCount = 0; ///< Kept in the save, though nothing offers diamonds for a video.
+    int m_nBuyDiamondAdCount = 0;
     DayStamp m_pBuyDiamondAdLastDate;
     int m_nLandVideoSpeedPlantLastTimes = 0;
     DayStamp m_dLandVideoSpeedPlantLastUseTime;

@@ -100,11 +100,10 @@ void PlayerMgr::OnPlayerLvUpOverCall(int oldLv) {
     SystemOpenMgr::Inst().OnPlayerLvUpCall();
     SystemOpenMgr::Inst().OnPlayerLvUpJudgeUnlcokTipCall(oldLv);
 
-    // The timer is not told of the refill: an interval that is running goes on, and finds the store full at its end.
     m_nMaxEnergyNum = Level(m_nPlayerLv).MaxEnergyNum;
     SaveDataMgr::Inst().SetIntSaveData(SaveDataDefine::DS_PlayerMaxEnergyNum, m_nMaxEnergyNum);
     if (GetPlayerEnergyCount() < m_nMaxEnergyNum)
-        ItemMgr::Inst().SetItemHaveCountByItemId(CommonMgr::EnergyItemId, m_nMaxEnergyNum);
+        SetPlayerEnergyCount(m_nMaxEnergyNum, false);
 
     VaseGoodMgr::Inst().OnPlayerLvUpOrFlowerUnlockCall();
     ExploresDataMgr::Inst().OnLvChangeCall();

@@ -6,6 +6,8 @@
 #include "framework/data/save_data_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
 
+#include <algorithm>
+
 namespace posy {
 
 void WanliWellTimer::OnTick() {
@@ -21,9 +23,7 @@ int WanliWellTimer::Room() const {
 }
 
 void WanliWellTimer::Credit(int units) {
-    WanliWellMgr& well = WanliWellMgr::Inst();
-    well.SetStored(well.GetHaveDoneEnergyNum() + units);
-    well.dataChanged();
+    WanliWellMgr::Inst().OnWanliWellTimerInitAddEnergy(units);
 }
 
 void WanliWellMgr::InitData() {
@@ -60,6 +60,11 @@ int WanliWellMgr::OnWanliWellBtnGetClickCall() {
     StartIfIdle();
     dataChanged();
     return energy;
+}
+
+void WanliWellMgr::OnWanliWellTimerInitAddEnergy(int add) {
+    SetStored(m_nHaveDoneEnergyNum + std::min(add, Room()));
+    dataChanged();
 }
 
 int WanliWellMgr::GetLastTime() const {

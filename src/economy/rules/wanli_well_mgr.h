@@ -27,10 +27,13 @@ public:
     void OnSystemWanliWellOpenCall();
     /// Moves all that is stored to the player, and returns how much that was.
     int OnWanliWellBtnGetClickCall();
+    /// Stores more, up to the cap.
+    void OnWanliWellTimerInitAddEnergy(int add);
 
     int GetWanliWellLv() const { return m_nWanliWellLv; }
     int GetHaveDoneEnergyNum() const { return m_nHaveDoneEnergyNum; }
     int GetMaxEnergyNum() const { return m_nMaxEnergyNum; }
+    int Room() const { return m_nMaxEnergyNum - m_nHaveDoneEnergyNum; }
     /// The seconds to the next energy; 0 while the well is idle.
     int GetLastTime() const;
 
@@ -44,9 +47,6 @@ public:
     Signal<int> countdownChanged;
 
 private:
-    friend class WanliWellTimer;
-
-    int Room() const { return m_nMaxEnergyNum - m_nHaveDoneEnergyNum; }
     void StartIfIdle() const;
     void SetStored(int energy);
     void SaveWanliWellSaveData() const;
