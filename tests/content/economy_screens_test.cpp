@@ -1,6 +1,7 @@
 #include "content/settled_game.h"
 #include "economy/rules/item_config_mgr.h"
 #include "economy/rules/player_mgr.h"
+#include "economy/rules/portrait_config.h"
 #include "economy/rules/shops/shop_config.h"
 #include "economy/screens/rewards/obj_all_reward_tips.h"
 #include "economy/screens/rewards/special_transform_mgr.h"
@@ -70,6 +71,34 @@ TEST_F(EconomyScreens, OverlappingFlightsLeaveTheirTargetAsTheyFoundIt) {
     EXPECT_FALSE(tag.IsActive());
     EXPECT_EQ(tag.Scale(), Vec2{1});
     EXPECT_EQ(Locate("ObjMoveRewardTip").ChildCount(), 0);
+}
+
+TEST_F(EconomyScreens, AFlightAtASetSpeedTakesAsLongAsItsWay) {
+    Object& target = UIMgr::Shared<SpecialTransformMgr>()->GetTransformByPropId(18001);
+    bool hasArrived = false;
+    Tips().ShowMoveTip({.ActPos = target.WorldPosition() - Vec2{0, 990},
+                        .MoveToObj = target,
+                        .SamllItemCount = 1,
+                        .IsUseDropSpeed = true,
+                        .DropSpeed = 0.5f,
+                        .IsUseMoveSpeed = true,
+                        .MoveSpeed = -2},
+                       [&] { hasArrived = true; });
+    Play({"wait 8.3"}); // 3 s to drop, 0.4 s to scatter and 5 s to fly.
+    EXPECT_FALSE(hasArrived);
+    Play({"wait 1.2"});
+    EXPECT_TRUE(hasArrived);
+}
+
+TEST_F(EconomyScreens, TheTenthPictureIsOnASecondPageAndMayLackItsArt) {
+    std::vector<HeadFrameData> pictures;
+    for (int id = 1; id <= 10; ++id)
+        pictures.push_back({id, id < 10 ? "playerHead_2" : "not_drawn"});
+    HeadFrameConfigMgr::Inst().SetHeadFrameDataList(pictures);
+    Play({"form AvatorForm", "wait 0.6", "expect reachable ItemTouxiang[10] = false", "tap ScrollShow1/BtnNext"});
+    Play({"wait 0.5", R"(expect text ScrollShow1/TextPage = "2/2")", "tap ItemTouxiang[10]"});
+    Play({"expect entry DS_PlayerSelectHeadFrame = 10", R"(expect picture BtnHead = "playerHead_1")"});
+    Play({"back", "wait 0.6", "form AvatorForm", "wait 0.6", "expect reachable ItemTouxiang[1] = true"});
 }
 
 TEST_F(EconomyScreens, TheItemShopOpensOnWhatWasAskedForInALongList) {

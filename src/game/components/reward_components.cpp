@@ -6,6 +6,7 @@
 #include "economy/screens/rewards/player_lv_up_tip_form.h"
 #include "economy/screens/rewards/reward_item_move_effect.h"
 #include "economy/screens/rewards/special_transform_mgr.h"
+#include "economy/screens/rewards/star_wink.h"
 #include "game/components/components.h"
 
 namespace posy {
@@ -13,7 +14,8 @@ namespace posy {
 void RegisterRewardComponents(Layouts& layouts) {
     layouts.Register<SpecialTransformMgr, RewardItemMoveEffect, MoveEffectItemTemplate>();
     layouts.Register<ObjAllRewardTips, ObjMoveRewardTipItemTemplate, NormalRewardTip>();
-    layouts.Register<BigBoxRewardTip, BigBoxRewardTipItemTemplate, GetRewardForm, PlayerLvUpTipForm>();
+    layouts.Register<BigBoxRewardTip, BigBoxRewardTipItemTemplate>();
+    layouts.Register<GetRewardForm, StarWink, PlayerLvUpTipForm>();
 }
 
 } // namespace posy

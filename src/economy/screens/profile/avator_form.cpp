@@ -5,6 +5,7 @@
 #include "economy/screens/profile/portrait_grid.h"
 #include "framework/data/language.h"
 #include "framework/ui/toast.h"
+#include "framework/ui/widgets/page_view.h"
 #include "runtime/render/image.h"
 #include "runtime/ui/input_field.h"
 
@@ -68,6 +69,10 @@ void AvatorForm::RefreshUIShow() {
 void AvatorForm::RefreshPreview() const {
     SetSprite("ObjContent/ObjPlayer/Img_current", ObjSprites::GetSpriteByName(PlayerMgr::Inst().PlayerHeadImg()));
     SetSprite("ObjContent/ObjPlayer/di_2", ObjSprites::GetSpriteByName(PlayerMgr::Inst().PlayerHeadKuangImg()));
+}
+
+void AvatorForm::ShowPage(int pageTagNum) const {
+    Child<PageView>(kPictures).PageTo(pageTagNum - 1);
 }
 
 void AvatorForm::ShowTab(bool pictures) const {

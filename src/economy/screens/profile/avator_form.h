@@ -9,6 +9,9 @@ class AvatorForm : public StandardForm {
 public:
     AvatorForm() : StandardForm(FormNames::FormName_AvatorForm) {}
 
+    /// Turns the pictures to a page, counted from 1.
+    void ShowPage(int pageTagNum) const;
+
 private:
     void Bind() override;
     void BindChoices();

@@ -1,7 +1,9 @@
 #include "economy/screens/rewards/get_reward_form.h"
 
 #include "economy/rules/player_mgr.h"
+#include "economy/screens/language_title.h"
 #include "economy/screens/obj_sprites.h"
+#include "economy/screens/rewards/centered_row.h"
 #include "economy/screens/rewards/play_effects.h"
 #include "economy/screens/rewards/reward_item_move_effect.h"
 #include "framework/app/ui_mgr.h"
@@ -21,7 +23,8 @@ namespace {
 constexpr int kDoubledText = 2018057;
 /// The distance between neighbours in a row of one to five slots.
 constexpr std::array<float, 5> kSlotSteps{0, 400, 250, 240, 200};
-constexpr float kTagStep = 310;
+/// The places in a row of one to three wealth tags.
+constexpr float kTagX[3][3] = {{-50}, {-200, 150}, {-350, -50, 240}};
 constexpr float kSecondsPerSlot = 0.25f;
 
 struct WealthTag {
@@ -33,13 +36,15 @@ constexpr WealthTag kWealthTags[] = {{CommonMgr::DiamondItemId, "ObjContent/ImgT
                                      {CommonMgr::GoldItemId, "ObjContent/ImgTagCoin", "TextNumCoin"},
                                      {CommonMgr::ExpItemId, "ObjContent/ImgTagExp", "TextNumExp"}};
 
-float CenteredX(std::size_t index, std::size_t count, float step) {
-    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * step;
-}
-
 } // namespace
 
+void GetRewardForm::Display::FlyAway(std::optional<Color> trail) const {
+    object->Hide();
+    UIMgr::Shared<RewardItemMoveEffect>()->FlyItemToPortrait(entry.id, object->WorldPosition(), trail);
+}
+
 void GetRewardForm::Bind() {
+    ShowTitleOfLanguage(Child("ObjContent/ObjTitle"));
     CloseOnClick("ObjContent/BtnConfim");
     OnClick("ObjContent/BtnDouble", [this] { OnBtnDoubleClick(); });
 }
@@ -63,7 +68,7 @@ void GetRewardForm::RefreshUIShow() {
 
     Object& panel = Child("ObjContent/ImgBg");
     panel.SetSize({inSlots.size() > 2 ? 1060 : 820, panel.Size().y});
-    Child("ObjContent/ObjRewardItems").SetPosition({0, m_tags.empty() ? -80 : 0});
+    Child("ObjContent/ObjRewardItems").SetPosition({0, usesTags ? 0 : -80});
     Child("ObjContent/BtnConfim").SetPosition({m_reward.offersDouble ? -220 : 0, -370});
     SetShown("ObjContent/BtnDouble", m_reward.offersDouble);
     SetShown("ImgStopTouch", true);
@@ -90,7 +95,7 @@ void GetRewardForm::FillTags(const std::vector<ShownReward::Entry>& entries) {
         const WealthTag& kind = *std::ranges::find(kWealthTags, entry.id, &WealthTag::itemId);
         Object& tag = Child(kind.path);
         tag.SetScale(1);
-        tag.SetPosition({CenteredX(m_tags.size(), entries.size(), kTagStep), -130});
+        tag.SetPosition({kTagX[entries.size() - 1][m_tags.size()], -130});
         m_tags.push_back({tag, tag.Child(kind.text), entry});
     }
 }
@@ -152,13 +157,11 @@ void GetRewardForm::PlayCloseAnim(Action done) {
     ++m_offerId;
     KillTweens(*this);
     PlaySound(SoundType::Item_add_lizi);
-    const auto flyAway = [](const Display& display) {
-        display.object->Hide();
-        UIMgr::Shared<RewardItemMoveEffect>()->FlyItemToPortrait(display.entry.id, display.object->WorldPosition());
-    };
-    std::ranges::for_each(m_slots, flyAway);
+    SetShown("ImgStopTouch", true);
+    for (const Display& slot : m_slots)
+        slot.FlyAway(CommonMgr::RewardItemEffectColor);
     for (const Display& tag : m_tags)
-        Animate(*tag.object).ScaleTo(0, 0.2f).Call([flyAway, tag] { flyAway(tag); });
+        Animate(*tag.object).ScaleTo(0, 0.2f).Call([tag] { tag.FlyAway(); });
     PlayClipThen(Obj(), "GetRewardFormHideAnim", "HideGetRewardForm", std::move(done));
 }
 

@@ -16,6 +16,9 @@ private:
         Ref<Object> object;
         Ref<Object> countText;
         ShownReward::Entry entry;
+
+        /// Hides it, and sends its icon to the portrait.
+        void FlyAway(std::optional<Color> trail = {}) const;
     };
 
     void Bind() override;

@@ -14,6 +14,10 @@ constexpr char kSmallCarrier[] = "ObjSmallItems";
 constexpr float kSecondsBetweenFlights = 0.1f;
 constexpr float kBounceSeconds = 0.2f;
 
+float SecondsFor(float distance, float worldSpeed) {
+    return worldSpeed == 0 ? 0 : distance / (std::abs(worldSpeed) * kUnitsPerWorldUnit);
+}
+
 /// Sits on what icons fly to. All effects share it, so that one does not take another's showing for the normal state.
 class ArrivalBounce : public Component {
 public:
@@ -42,6 +46,7 @@ void ObjMoveRewardTipItemTemplate::ShowMoveRewardAct(const MoveRewardTipActStruc
     f_AfterSmallItemMoveToFunc = std::move(onArrival);
     m_pMoveToPos = act.MoveToObj ? act.MoveToObj->WorldPosition() : act.ActPos;
     Obj().SetWorldPosition(act.ActPos);
+    DeriveTimesFromSpeeds();
 
     Child(kSmallCarrier).SetPosition(Child("ObjDropTo2").Position());
     Child(kSmallCarrier).SetScale(act.ImgScale * act.ItemScale);
@@ -51,6 +56,17 @@ void ObjMoveRewardTipItemTemplate::ShowMoveRewardAct(const MoveRewardTipActStruc
     big.Show();
     Child(kBigIcon).Child<Image>("ImgRewardTag").SetSprite(act.ShowSprite);
     PlayClipThen(Child(kBigIcon), "MoveRewardShowItemShow", "AfterPlayShowAnim", [this] { Drop(); });
+}
+
+void ObjMoveRewardTipItemTemplate::DeriveTimesFromSpeeds() {
+    const Vec2 bounce = Child("ObjDropTo1").WorldPosition();
+    const Vec2 landing = Child("ObjDropTo2").WorldPosition();
+    if (m_act.IsUseDropSpeed) {
+        const float path = glm::distance(Child("ObjShow").WorldPosition(), bounce) + glm::distance(bounce, landing);
+        m_act.DropTime = SecondsFor(path, m_act.DropSpeed);
+    }
+    if (m_act.IsUseMoveSpeed)
+        m_act.MoveTime = SecondsFor(glm::distance(landing, m_pMoveToPos), m_act.MoveSpeed);
 }
 
 void ObjMoveRewardTipItemTemplate::Drop() {

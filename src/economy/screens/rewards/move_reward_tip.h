@@ -17,6 +17,10 @@ struct MoveRewardTipActStruct {
     float ItemScale = 0.6f; ///< The small icons.
     float DropTime = 0.1f;
     float MoveTime = 0.2f;
+    bool IsUseDropSpeed = false; ///< The drop then takes as long as its path needs, whatever `DropTime` says.
+    float DropSpeed = 1;         ///< World units a second, as is `MoveSpeed`.
+    bool IsUseMoveSpeed = false; ///< The same for the flights and `MoveTime`.
+    float MoveSpeed = 1;
 };
 
 /// Plays one drop-and-fly effect and goes back to the pool.
@@ -25,6 +29,7 @@ public:
     void ShowMoveRewardAct(const MoveRewardTipActStruct& act, Action onArrival);
 
 private:
+    void DeriveTimesFromSpeeds();
     void Drop();
     void Scatter();
     void StartFlights();

@@ -3,6 +3,7 @@
 #include "economy/rules/player_lv_up_config_mgr.h"
 #include "economy/rules/player_mgr.h"
 #include "economy/screens/obj_sprites.h"
+#include "economy/screens/rewards/centered_row.h"
 #include "economy/screens/rewards/reward_item_move_effect.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/data/common_mgr.h"
@@ -62,7 +63,7 @@ void PlayerLvUpTipForm::RefreshRewardData(const PlayerLvUpData& level) {
         icon.Get<Image>().SetSprite(ObjSprites::GetIconSpriteByItemTypeAndItemId(itemId));
         icon.Child<Text>("TextItemNum").Set(fmt::format("x{}", amount));
         icon.SetScale(1);
-        icon.SetPosition({(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kIconSteps[count - 1], -140});
+        icon.SetPosition({CenteredX(i, count, kIconSteps[count - 1]), -140});
     }
 }
 

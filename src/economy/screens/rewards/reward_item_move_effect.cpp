@@ -10,7 +10,7 @@
 namespace posy {
 namespace {
 
-constexpr float kFlightSpeed = 1000;
+constexpr float kFlightSpeed = 10 * kUnitsPerWorldUnit;
 constexpr float kBurstSeconds = 0.5f;
 constexpr char kIcon[] = "ImgRewardItemTag";
 constexpr char kTrail[] = "effect_daoju_tuowei";
@@ -61,9 +61,9 @@ void RewardItemMoveEffect::ShowMoveEffect(std::string_view sprite, Vec2 startPos
     TakePooled<MoveEffectItemTemplate>(Obj(), "MoveEffectTemplate").MoveToPos(sprite, startPos, moveToPos, color);
 }
 
-void RewardItemMoveEffect::FlyItemToPortrait(int itemId, Vec2 startPos) const {
+void RewardItemMoveEffect::FlyItemToPortrait(int itemId, Vec2 startPos, std::optional<Color> color) const {
     ShowMoveEffect(ObjSprites::GetIconSpriteByItemTypeAndItemId(itemId), startPos,
-                   UIMgr::Shared<SpecialTransformMgr>()->PlayerHeadPostion(), TrailColorOf(itemId));
+                   UIMgr::Shared<SpecialTransformMgr>()->PlayerHeadPostion(), color.value_or(TrailColorOf(itemId)));
 }
 
 } // namespace posy

@@ -2,6 +2,8 @@
 
 #include "framework/ui/widget.h"
 
+#include <optional>
+
 namespace posy {
 
 /// One icon that flies in a curve with a trail behind it, bursts, and goes back to the pool.
@@ -18,8 +20,8 @@ class RewardItemMoveEffect : public Widget {
 public:
     /// Between two world positions, with trail and burst in `color`.
     void ShowMoveEffect(std::string_view sprite, Vec2 startPos, Vec2 moveToPos, Color color) const;
-    /// Flies an item's icon from a world position to the player's portrait, in the colour of its kind.
-    void FlyItemToPortrait(int itemId, Vec2 startPos) const;
+    /// Flies an item's icon from a world position to the player's portrait, by default in the colour of its kind.
+    void FlyItemToPortrait(int itemId, Vec2 startPos, std::optional<Color> color = {}) const;
 
 private:
     void Bind() override;

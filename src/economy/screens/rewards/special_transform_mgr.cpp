@@ -44,6 +44,15 @@ Object& SpecialTransformMgr::GetTransformByRewardType(ItemTypeEnum rewardType, i
     }
 }
 
+Object& SpecialTransformMgr::GetTransformByPropId(int propId) const {
+    switch (propId) {
+    case 18001: return GetTransformBySpecialType(SpecialTransformType::Gold);
+    case 18002: return GetTransformBySpecialType(SpecialTransformType::Diamond);
+    case 18003: return GetTransformBySpecialType(SpecialTransformType::Energy);
+    default: return propId > 0 ? GetTransformBySpecialType(SpecialTransformType::WareHouse) : OnPortrait();
+    }
+}
+
 Object* SpecialTransformMgr::FindInTopBar(std::string_view path) const {
     Object* topBar = Obj().Find("../CanvasUI/ObjMenues/ObjMenuTC");
     return topBar ? topBar->Find(path) : nullptr;

@@ -14,6 +14,8 @@ public:
     Object& GetTransformBySpecialType(SpecialTransformType type) const;
     /// With no `rewardType`, the item id decides.
     Object& GetTransformByRewardType(ItemTypeEnum rewardType, int rewardItemID = 0) const;
+    /// By the ids that currencies have as props.
+    Object& GetTransformByPropId(int propId) const;
     /// The world position of the portrait.
     Vec2 PlayerHeadPostion() const { return OnPortrait().WorldPosition(); }
 

@@ -1,6 +1,7 @@
 #include "economy/screens/shops/store_form.h"
 
 #include "economy/rules/shops/recharge_config_mgr.h"
+#include "economy/screens/language_title.h"
 #include "economy/screens/obj_sprites.h"
 #include "framework/platform/dot_data_mgr.h"
 #include "framework/platform/sdk_manger.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kCells[] = {"ImgBg1", "ImgBg2"};
 constexpr float kListMargin = 32;
+constexpr float kFullCellHeight = 290;
 constexpr float kFullRowHeight = 310;
 constexpr float kHalfRowHeight = 270;
 constexpr float kColumnX = 180;
@@ -32,7 +34,6 @@ void StoreItemTemplate::InitData(int itemId) {
     const RechargeData& pack = *RechargeConfigMgr::Inst().GetRechargeDataById(itemId);
     m_nItemId = itemId;
     m_nBgType = pack.ImgType;
-    Obj().SetName(fmt::format("StoreItem{}", itemId));
     for (const char* cell : kCells) {
         SetSprite(In(cell, "ImgIcon"), ObjSprites::GetSpriteByName(pack.IconPath));
         SetText(In(cell, "TextGemNum"), fmt::format("x{}", pack.Diamonds));
@@ -61,11 +62,16 @@ void StoreItemTemplate::SetCanBuy(bool can) const {
         Child<Button>(In(cell, "BtnBuy")).SetInteractable(can);
 }
 
+void StoreForm::Bind() {
+    ShowTitleOfLanguage(Content());
+    CloseOnClick("ObjContent/BtnExit");
+}
+
 void StoreForm::RefreshUIShow() {
     auto& list = Child<ScrollView>("ObjContent/ScrollItems");
     const std::vector<int>& ids = RechargeMgr::Inst().GetAllStoreItemIds();
     m_packs.Show(list.Content(), std::vector(ids.rbegin(), ids.rend()), std::mem_fn(&StoreItemTemplate::InitData));
-    list.Content().SetSize({list.Content().Size().x, PlacePacks()});
+    list.Content().SetSize({list.Content().Size().x, std::max(PlacePacks(), list.Obj().Size().y)});
     list.ScrollToStart();
     RechargeMgr::Inst().SetStoreForm(this);
 }
@@ -76,8 +82,8 @@ float StoreForm::PlacePacks() const {
     bool hasRoomOnRight = false;
     for (const Ref<StoreItemTemplate>& pack : m_packs) {
         if (pack->IsFullWidth()) {
+            pack->Obj().SetPosition({0, y - kFullCellHeight / 2});
             y -= kFullRowHeight;
-            pack->Obj().SetPosition({0, y + kFullRowHeight / 2});
             hasRoomOnRight = false;
         } else if (pack->IsHalfWidth()) {
             y -= hasRoomOnRight ? 0 : kHalfRowHeight;

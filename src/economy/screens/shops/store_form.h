@@ -33,7 +33,7 @@ public:
     void OnRechangeSucCall() override { Close(); }
 
 private:
-    void Bind() override { CloseOnClick("ObjContent/BtnExit"); }
+    void Bind() override;
     void RefreshUIShow() override;
     void AfterShowAnim() override;
     void OnHide() override { RechargeMgr::Inst().SetStoreForm(nullptr); }

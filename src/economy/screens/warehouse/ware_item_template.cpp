@@ -3,9 +3,24 @@
 #include "economy/rules/item_config_mgr.h"
 #include "economy/screens/obj_sprites.h"
 #include "runtime/anim/tween.h"
+#include "runtime/render/image.h"
 #include "shop/screens/vase_good_template.h"
 
 namespace posy {
+namespace {
+
+/// A bouquet is drawn flower by flower; anything else has an icon.
+void ShowItem(const ItemData& item, Image& icon, VaseGoodTemplate& bouquet) {
+    const bool isBouquet = item.Type == ItemTypeEnum::VaseGoodType;
+    icon.SetActive(!isBouquet);
+    bouquet.SetActive(isBouquet);
+    if (isBouquet)
+        bouquet.SetVaseGoodId(item.ID);
+    else
+        icon.SetSprite(ObjSprites::GetSpriteByName(item.IconSmall));
+}
+
+} // namespace
 
 void WareItemTemplate::Bind() {
     OnClick("", [this] { CallIfSet(f_ClickItemCallFunc); });
@@ -13,7 +28,8 @@ void WareItemTemplate::Bind() {
 
 void WareItemTemplate::SetItem(const WareItemStruct& item, Action onClick) {
     SetSprite("ImgBg", ObjSprites::GetCellSpriteByItemId(item.ItemId));
-    SetSprite("ItemShowObj/ImgItemTag", ObjSprites::GetIconSpriteByItemTypeAndItemId(item.ItemId));
+    ShowItem(*ItemConfigMgr::Inst().GetItemDataById(item.ItemId), Child<Image>("ItemShowObj/ImgItemTag"),
+             Child<VaseGoodTemplate>("ItemShowObj/VaseGoodShow"));
     SetText("PropCount", item.ItemHaveNum);
     f_ClickItemCallFunc = std::move(onClick);
 }
@@ -32,13 +48,7 @@ void WareHouseSeelItemInfo::SetSelItemId(int itemId) const {
     SetActive(item != nullptr);
     if (!item)
         return;
-    const bool isBouquet = item->Type == ItemTypeEnum::VaseGoodType;
-    SetShown("ImgItemIcon", !isBouquet);
-    SetShown("VaseGoodTemplate", isBouquet);
-    if (isBouquet)
-        Child<VaseGoodTemplate>("VaseGoodTemplate").SetVaseGoodId(itemId);
-    else
-        SetSprite("ImgItemIcon", ObjSprites::GetSpriteByName(item->IconSmall));
+    ShowItem(*item, Child<Image>("ImgItemIcon"), Child<VaseGoodTemplate>("VaseGoodTemplate"));
     SetText("TextItemName", item->GetName());
     SetText("TextItemInfo", item->GetDes());
     SetSprite("ImgQuality", ObjSprites::GetSpriteByName("ItemQualityTag_" + std::to_string(item->Quality)));

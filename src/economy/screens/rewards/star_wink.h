@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/anim/tween.h"
+#include "runtime/core/random.h"
+#include "runtime/scene/component.h"
+
+namespace posy {
+
+/// Makes a star grow and vanish once a second while it is shown, out of step with its neighbours.
+class StarWink : public Component {
+public:
+    void OnEnabled() override {
+        Obj().SetScale(0);
+        Schedule(*this).On(Obj()).ScaleTo(1, RandomRange(0.f, 1.f)).Call([this] {
+            Schedule(*this).On(Obj()).ScaleTo(0, 0.5f).ScaleTo(1, 0.5f).Loop();
+        });
+    }
+    void OnDisabled() override { KillTweens(*this); }
+};
+
+} // namespace posy
