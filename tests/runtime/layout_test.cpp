@@ -59,6 +59,7 @@ TEST_F(LayoutTest, MistakesAreErrorsThatSayWhere) {
         {R"({"at": "here"})", R"("at" has the wrong type)"},
         {R"({"anchor": "middle"})", R"("anchor" cannot be "middle")"},
         {R"({"script": "Nobody"})", R"("Nobody" is an unknown key)"},
+        {R"({"script": null})", R"("script" cannot be null)"},
         {R"({"label": ["Rose", ""]})", "each of the two languages"},
         {R"({"use": "Missing"})", "Templates/Missing.json: no such file"},
         {R"({"use": "Loop"})", "uses itself"},

@@ -100,7 +100,9 @@ private:
             object["slot"] = *slot;
     }
 
-    static void AddScripts(const Json& names, Json& object) {
+    void AddScripts(const Json& names, Json& object) const {
+        if (names.is_null())
+            Fail(R"("script" cannot be null: to remove a script, write "ItsName": null)");
         for (const Json& name : names) // A single name iterates as a list of one.
             SetKey(name.get<std::string>(), true, object);
     }
