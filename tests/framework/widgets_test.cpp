@@ -71,6 +71,22 @@ TEST_F(WidgetsTest, ABackdropPassesTheTapThatHidesItOverTheObjectToSkip) {
     EXPECT_THAT(notes, ElementsAre("Backdrop", "Plot"));
 }
 
+TEST_F(WidgetsTest, ARelayTakesADragOnlyOnceSomebodyListensForIt) {
+    auto& relay = EventTriggerListener::Get(Build(R"({"size": 400, "hit": "rect"})"));
+    const auto slip = [this] {
+        Press({0, 0});
+        Slide({100, 0});
+        Release();
+    };
+    relay.onClick.Add(relay, [this](const PointerEvent&) { notes.emplace_back("click"); });
+    slip();
+    relay.onEndDrag.Add(relay, [this](const PointerEvent&) { notes.emplace_back("drag"); });
+    slip();
+    relay.SetTouchEnable(false);
+    slip();
+    EXPECT_THAT(notes, ElementsAre("click", "drag"));
+}
+
 TEST_F(WidgetsTest, ToastsStartHalfASecondApartAndGoBackToThePool) {
     PoolMgr::Inst().OnEnterLandScene();
     Object& layer = Build(R"({"script": "ObjMoveUpTips", "children": [{"name": "ObjTipContent"}]})").ChildAt(0);

@@ -4,6 +4,11 @@
 
 namespace posy {
 
+bool EventTriggerListener::WantsDrag() const {
+    return m_bTouchEnabel && (onInitializePotentialDrag.HasListeners() || onBeginDrag.HasListeners() ||
+                              onDrag.HasListeners() || onEndDrag.HasListeners() || onScroll.HasListeners());
+}
+
 void EventTriggerListener::Raise(const Signal<const PointerEvent&>& signal, const PointerEvent& event) const {
     if (m_bTouchEnabel)
         signal(event);

@@ -7,7 +7,7 @@
 namespace posy {
 
 /// Turns the pointer events of its object into signals, for a listener that is not on that object.
-class EventTriggerListener : public Component, public PointerHandler {
+class EventTriggerListener : public Component, public PointerHandler, public DragHandler {
 public:
     static EventTriggerListener& Get(Object& object) { return object.GetOrAdd<EventTriggerListener>(); }
     void SetTouchEnable(bool state) { m_bTouchEnabel = state; }
@@ -18,7 +18,16 @@ public:
     void OnPointerClick(const PointerEvent& event) override { Raise(onClick, event); }
     void OnPointerExit(const PointerEvent& event) override { Raise(onExit, event); }
 
+    /// Only while somebody listens for one: taking a drag cancels the click, and keeps it from a scroll view above.
+    bool WantsDrag() const override;
+    void OnPotentialDrag(const PointerEvent& event) override { Raise(onInitializePotentialDrag, event); }
+    void OnBeginDrag(const PointerEvent& event) override { Raise(onBeginDrag, event); }
+    void OnDrag(const PointerEvent& event) override { Raise(onDrag, event); }
+    void OnEndDrag(const PointerEvent& event) override { Raise(onEndDrag, event); }
+    void OnScroll(const PointerEvent& event) override { Raise(onScroll, event); }
+
     Signal<const PointerEvent&> onEnter, onDown, onUp, onClick, onExit;
+    Signal<const PointerEvent&> onInitializePotentialDrag, onBeginDrag, onDrag, onEndDrag, onScroll;
 
 private:
     void Raise(const Signal<const PointerEvent&>& signal, const PointerEvent& event) const;
