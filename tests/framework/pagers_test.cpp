@@ -43,6 +43,18 @@ TEST_F(PagersTest, ADragRestsOnThePageNearestToWhereItWasHeading) {
     }
 }
 
+TEST_F(PagersTest, TheWheelTurnsOneWholePageAtATimeAndStopsAtTheEnds) {
+    Make<PageView>("horizontal").ResetPage(3);
+    const std::pair<float, const char*> turns[] = {{1, "1/3"}, {-1, "2/3"}, {-0.2f, "3/3"}, {-1, "3/3"}};
+    for (const auto& [notches, page] : turns) {
+        Input::Inst().Scroll({0, 0}, {0, notches});
+        Input::Inst().Scroll({0, 0}, {0, notches});
+        Wait(0.5);
+        EXPECT_EQ(Number(), page);
+        EXPECT_NEAR(Scrolled().x, (page[0] - '1') / 2.0, 0.001);
+    }
+}
+
 TEST_F(PagersTest, ArrowsStopAtTheEndsButAMoveWrapsAndAMissingPageIsRefused) {
     auto& pager = Make<PageVerticalView>("vertical");
     pager.ResetPage(3);

@@ -95,24 +95,6 @@ TEST_F(ControlsTest, AMapIsCentredWithinItsBoundsAndCanBeSwitchedOffMidDrag) {
     EXPECT_THAT(notes, ElementsAre("ended"));
 }
 
-TEST_F(ControlsTest, PagesTurnOneAtATimeByFlickOrWheel) {
-    ScrollView& view = View(R"({"axis": "horizontal", "pages": true})", {1600, 400});
-    EXPECT_EQ(view.PageCount(), 4);
-    Flick({-150, 0});
-    EXPECT_EQ(view.Page(), 1);
-    Wait(1);
-    Press({0, 0});
-    Slide({-150, 0}, 120);
-    Release();
-    Wait(1);
-    EXPECT_THAT(Scrolled(view), IsAt(-400, 0));
-    Input::Inst().Scroll({0, 0}, {0, -1});
-    Wait(1);
-    EXPECT_THAT(Scrolled(view), IsAt(-800, 0));
-    view.SetPage(9);
-    EXPECT_EQ(view.Page(), 3);
-}
-
 TEST_F(ControlsTest, NestedViewsEachTakeTheirOwnAxis) {
     const ScrollView& list = View(R"({"inertia": false})", {400, 2000});
     const ScrollView& strip = View(R"({"axis": "horizontal", "inertia": false})", {2000, 400});

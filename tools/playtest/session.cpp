@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include "framework/audio/audio_manager.h"
+#include "framework/ui/widgets/page_view.h"
 #include "game/assembly.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/button.h"
@@ -136,8 +137,14 @@ void Session::SendMessage(std::string method, std::string argument) {
 
 void Session::Reveal(Object& object) {
     for (Object* above = object.Parent(); above; above = above->Parent()) {
-        if (auto* view = above->TryGet<ScrollView>(); view && object.IsAtOrBelow(view->Content()))
-            view->CenterOn(object.WorldRect().Center());
+        auto* view = above->TryGet<ScrollView>();
+        if (!view || !object.IsAtOrBelow(view->Content()))
+            continue;
+        view->CenterOn(object.WorldRect().Center());
+        if (const Ref<PageView> pager = above->TryGet<PageView>()) {
+            pager->GlideToNearestPage();
+            WaitUntil([pager] { return !pager->IsMoving(); });
+        }
     }
     device.RunFrame();
 }

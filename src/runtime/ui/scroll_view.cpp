@@ -19,8 +19,6 @@ constexpr float kRestDistance = 0.5f;
 constexpr float kWheelStep = 160;
 /// The furthest that a finger can pull the content past its end.
 constexpr float kMaxStretch = 320;
-/// A flick turns the page if, kept up for this long, it would pass the middle.
-constexpr float kFlickSeconds = 0.4f;
 
 /// The share of a distance or a speed that decays in `seconds`.
 float Decayed(float rate, float seconds) {
@@ -35,7 +33,7 @@ void ScrollView::Configure(const Fields& settings) {
         settings.Fail("content", "names no object");
     settings.Choose<Vec2>("axis", m_axes, {{"vertical", {0, 1}}, {"horizontal", {1, 0}}, {"both", {1, 1}}});
     settings.Choose("bounds", m_elastic, {{"elastic", true}, {"clamped", false}});
-    settings("inertia", m_inertia)("pages", m_pages);
+    settings("inertia", m_inertia);
     MakeTouchable(Obj());
 }
 
@@ -112,21 +110,6 @@ void ScrollView::GlideTo(Vec2 position) {
     m_goal = Clamped(position);
 }
 
-int ScrollView::PageCount() const {
-    return PageAt(GetTravel().end) + 1;
-}
-
-int ScrollView::PageAt(Vec2 position) const {
-    const int axis = MainAxis();
-    const float distance = std::abs(Clamped(position)[axis] - GetTravel().start[axis]);
-    return static_cast<int>(std::lround(distance / std::max(Viewport().Size()[axis], 1.f)));
-}
-
-Vec2 ScrollView::PagePosition(int page) const {
-    const Vec2 forward = MainAxis() == 0 ? Vec2{-1, 0} : Vec2{0, 1};
-    return GetTravel().start + forward * Viewport().Size() * static_cast<float>(page);
-}
-
 ScrollView* ScrollView::ViewFor(Vec2 direction) {
     const int axis = std::abs(direction.x) > std::abs(direction.y) ? 0 : 1;
     for (const Object* object = &Obj(); object; object = object->Parent()) {
@@ -173,12 +156,8 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 void ScrollView::FinishDrag() {
     if (!std::exchange(m_dragging, false))
         return;
-    if (m_pages) {
-        const Vec2 halfPage = Viewport().Size() * 0.499f;
-        GlideToPage(PageAt(ContentPosition() + glm::clamp(m_velocity * kFlickSeconds, -halfPage, halfPage)));
-    } else if (!m_inertia) {
+    if (!m_inertia)
         m_velocity = Vec2{0};
-    }
     dragEnded();
 }
 
@@ -189,13 +168,10 @@ void ScrollView::OnScroll(const PointerEvent& event) {
     // Most wheels turn only one way, so a view with one axis takes either. Forward is right or down.
     const float forward = event.delta.x - event.delta.y;
     const Vec2 notches = view.m_axes == Vec2{1} ? -event.delta : Vec2{-forward, forward};
-    if (!view.m_pages)
+    if (!view.wheelTurned.HasListeners())
         view.GlideTo(view.m_goal.value_or(view.ContentPosition()) + notches * kWheelStep);
-    else if (forward != 0) {
-        view.dragBegan();
-        view.GlideToPage(view.Page() + (forward > 0 ? 1 : -1));
-        view.dragEnded();
-    }
+    else if (forward != 0)
+        view.wheelTurned(forward > 0 ? 1 : -1);
 }
 
 void ScrollView::Place(Vec2 position) {

@@ -13,8 +13,7 @@ namespace posy {
 /// does not scroll goes to the nearest view above it that does.
 ///
 /// Layout: `{ "content": "Viewport/Content", "axis": "vertical" | "horizontal" | "both",
-/// "bounds": "elastic" | "clamped", "inertia": true, "pages": false }`; the first of each is the default.
-/// With "pages" it comes to rest on whole viewports.
+/// "bounds": "elastic" | "clamped", "inertia": true }`; the first of each is the default.
 class ScrollView : public Component, public DragHandler {
 public:
     void Configure(const Fields& settings) override;
@@ -48,14 +47,6 @@ public:
     /// Eases the content to a position. A drag takes over.
     void GlideTo(Vec2 position);
 
-    // Pages are viewports side by side (one below the other in a vertical view), counted from 0.
-
-    int PageCount() const;
-    /// The page that the view is gliding to, or else the nearest.
-    int Page() const { return PageAt(m_goal.value_or(ContentPosition())); }
-    void SetPage(int page) { SetContentPosition(PagePosition(page)); }
-    void GlideToPage(int page) { GlideTo(PagePosition(page)); }
-
     bool WantsDrag() const override { return m_enabled; }
     void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
@@ -64,8 +55,9 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
     Signal<> dragBegan;
-    /// With "pages", `Page()` is by then the page that the view will rest on.
     Signal<> dragEnded;
+    /// A listener takes the wheel over. It is told 1 for forward (right or down) and -1 for back.
+    Signal<int> wheelTurned;
     /// Whenever the view has moved its content, for any reason.
     Signal<> moved;
 
@@ -77,9 +69,6 @@ private:
     };
 
     Travel GetTravel() const;
-    int MainAxis() const { return m_axes.y == 0 ? 0 : 1; }
-    int PageAt(Vec2 position) const;
-    Vec2 PagePosition(int page) const;
     ScrollView* ViewFor(Vec2 direction);
     void Place(Vec2 position);
     void FinishDrag();
@@ -90,7 +79,6 @@ private:
     Vec2 m_axes{0, 1}; ///< 1 along each axis that scrolls.
     bool m_elastic = true;
     bool m_inertia = true;
-    bool m_pages = false;
     bool m_enabled = true;
 
     bool m_dragging = false;

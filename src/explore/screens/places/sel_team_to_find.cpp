@@ -9,6 +9,7 @@
 #include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/widgets/countdown_text.h"
+#include "framework/ui/widgets/page_view.h"
 #include "runtime/render/image.h"
 #include "runtime/render/text.h"
 #include "runtime/scene/layout.h"
@@ -59,6 +60,9 @@ void ObjModelMapSelTeamToFind::RefreshFlowers() const {
         entry.Child<Image>("ImgFlowerTag").SetSprite(flower.IconSmall);
         entry.Child<Image>("ImgFlowerTag").SetGrey(std::ranges::count(unlocked, flowerId) == 0);
     }
+    constexpr int kFlowersPerPage = 2;
+    const int count = static_cast<int>(m_pPlace->CanFindIdArr.size());
+    Child<PageView>("ObjContent/ScrollFlowerModels").ResetPage((count + kFlowersPerPage - 1) / kFlowersPerPage);
 }
 
 void ObjModelMapSelTeamToFind::RefreshUIShow() {

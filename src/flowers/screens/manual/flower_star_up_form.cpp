@@ -4,8 +4,8 @@
 #include "flowers/screens/flower_needs.h"
 #include "flowers/screens/flower_rows.h"
 #include "flowers/screens/manual/flower_figures.h"
+#include "framework/ui/widgets/page_view.h"
 #include "runtime/ui/grid.h"
-#include "runtime/ui/scroll_view.h"
 
 #include <algorithm>
 
@@ -21,9 +21,9 @@ constexpr char kStarUpButton[] = "ObjContent/CanLvUpContent/BtnStarUp";
 } // namespace
 
 void FlowerStarUpForm::Bind() {
-    Pager().moved.Add(*this, [this] {
-        if (IsOpen() && Pager().Page() != m_nPage) {
-            m_nPage = Pager().Page();
+    Pager().pageShown.Add(*this, [this] {
+        if (IsOpen() && Pager().GetCurentIndex() != m_nPage) {
+            m_nPage = Pager().GetCurentIndex();
             RefreshPanels();
         }
     });
@@ -34,8 +34,8 @@ void FlowerStarUpForm::Bind() {
     CloseOnClick("ObjContent/BtnExit");
 }
 
-ScrollView& FlowerStarUpForm::Pager() const {
-    return Child<ScrollView>("ObjContent/ScrollSeed");
+PageView& FlowerStarUpForm::Pager() const {
+    return Child<PageView>("ObjContent/ScrollSeed");
 }
 
 const std::vector<int>& FlowerStarUpForm::FlowerIds() const {
@@ -55,16 +55,17 @@ void FlowerStarUpForm::OnShow(const std::string& paraStr) {
     const std::string badge = ObjSprites::GetSpriteByName(fmt::format("ItemQualityTag_{}", m_nShowItemQuility));
     for (const char* path : {"LockContent/ImgQulityTag", "CanLvUpContent/ImgQualityTag", "MaxLvContent/ImgQualityTag"})
         SetSprite(fmt::format("ObjContent/{}", path), badge);
-    m_pItemArr.Show(Pager().Content(), flowerIds, [](FlowerStarUpItemTempalte& card, int id) { card.InitData(id); });
-    Pager().Content().Get<Grid>().Arrange();
-    Pager().ScrollToStart();
+    Object& strip = Pager().Obj().Child("Viewport/Content");
+    m_pItemArr.Show(strip, flowerIds, [](FlowerStarUpItemTempalte& card, int id) { card.InitData(id); });
+    strip.Get<Grid>().Arrange();
+    Pager().ResetPage(static_cast<int>(flowerIds.size()));
     const auto asked = std::ranges::find(flowerIds, fields[0]);
     TurnTo(asked == flowerIds.end() ? 0 : static_cast<int>(asked - flowerIds.begin()));
 }
 
 void FlowerStarUpForm::TurnTo(int page) {
     m_nPage = page;
-    Pager().GlideToPage(page);
+    Pager().SetIndexMove(page);
     RefreshPanels();
 }
 

@@ -7,7 +7,7 @@
 
 namespace posy {
 
-class ScrollView;
+class PageView;
 
 /// Pages through the flowers of one quality, and raises their stars. The parameter is a flower, "_" and the quality.
 class FlowerStarUpForm : public StandardForm {
@@ -19,7 +19,7 @@ private:
     void OnShow(const std::string& paraStr) override;
     void AfterShowAnim() override { SetShown("ImgStopTouch", false); }
 
-    ScrollView& Pager() const;
+    PageView& Pager() const;
     const std::vector<int>& FlowerIds() const;
     int ShownFlowerId() const { return FlowerIds().at(m_nPage); }
     void TurnTo(int page);

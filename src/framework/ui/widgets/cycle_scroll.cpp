@@ -21,13 +21,16 @@ void CycleScaleFadeScroll::Configure(const Fields& settings) {
 void CycleScaleFadeScroll::Bind() {
     CreateViews();
     Recenter();
-    TurnOnClick(m_sFrontPath, -1);
-    TurnOnClick(m_sNextPath, 1);
+    if (!m_sFrontPath.empty())
+        OnClick(m_sFrontPath, [this] { Turn(-1); });
+    if (!m_sNextPath.empty())
+        OnClick(m_sNextPath, [this] { Turn(1); });
     View().dragBegan.Add(*this, [this] {
         m_pMove.Kill();
         m_fStartDragPosition = Position();
     });
     View().dragEnded.Add(*this, [this] { OnDragEnded(); });
+    View().wheelTurned.Add(*this, [this](int step) { Turn(step); });
 }
 
 void CycleScaleFadeScroll::CreateViews() {
@@ -49,13 +52,9 @@ void CycleScaleFadeScroll::CreateViews() {
     }
 }
 
-void CycleScaleFadeScroll::TurnOnClick(const std::string& path, int step) {
-    if (path.empty())
-        return;
-    OnClick(path, [this, step] {
-        if (!m_pMove.IsRunning())
-            PageTo(Middle() + step);
-    });
+void CycleScaleFadeScroll::Turn(int step) {
+    if (!m_pMove.IsRunning())
+        PageTo(Middle() + step);
 }
 
 void CycleScaleFadeScroll::SetAllItemCount(int allItemCount) {

@@ -45,7 +45,7 @@ public:
 private:
     void Bind() override;
     void CreateViews();
-    void TurnOnClick(const std::string& path, int step);
+    void Turn(int step);
     void OnDragEnded();
     /// Puts the middle view in the middle, and gives each view its item.
     void Recenter();

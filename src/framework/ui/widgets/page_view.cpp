@@ -18,14 +18,16 @@ void PageView::Configure(const Fields& settings) {
 void PageView::Bind() {
     View().dragBegan.Add(*this, [this] { OnDragBegan(); });
     View().dragEnded.Add(*this, [this] { OnDragEnded(); });
-    const auto turnOnClick = [this](const std::string& path, int step) {
-        if (!path.empty())
-            OnClick(path,
-                    [this, step] { SetIndexMove(std::clamp(m_nCurrentPageIndex + step, 0, m_nAllPageCount - 1)); });
-    };
-    turnOnClick(m_sFrontPath, -1);
-    turnOnClick(m_sNextPath, 1);
-    m_nAllPageCount = View().PageCount();
+    View().wheelTurned.Add(*this, [this](int step) {
+        if (!IsMoving())
+            Turn(step);
+    });
+    if (!m_sFrontPath.empty())
+        OnClick(m_sFrontPath, [this] { Turn(-1); });
+    if (!m_sNextPath.empty())
+        OnClick(m_sNextPath, [this] { Turn(1); });
+    const float pages = View().Content().Size()[m_nAxis] / std::max(View().Viewport().Size()[m_nAxis], 1.f);
+    m_nAllPageCount = std::max(static_cast<int>(std::lround(pages)), 1);
     ShowPage();
 }
 
@@ -53,6 +55,11 @@ void PageView::SetIndexMove(int index) {
     GlideTo(Wrapped(index));
 }
 
+void PageView::Turn(int step) {
+    if (const int index = m_nCurrentPageIndex + step; index == Wrapped(index))
+        SetIndexMove(index);
+}
+
 void PageView::OnDragBegan() {
     m_pMove.Kill();
     m_fStartDragPosition = Position();
@@ -60,8 +67,11 @@ void PageView::OnDragBegan() {
 }
 
 void PageView::OnDragEnded() {
-    const float projected = Position() + (Position() - m_fStartDragPosition) * m_fSensitivity;
-    GlideTo(std::clamp(static_cast<int>(std::ceil(projected - 0.5f)), 0, m_nAllPageCount - 1));
+    GlideTo(NearestPage(Position() + (Position() - m_fStartDragPosition) * m_fSensitivity));
+}
+
+int PageView::NearestPage(float position) const {
+    return std::clamp(static_cast<int>(std::ceil(position - 0.5f)), 0, m_nAllPageCount - 1);
 }
 
 void PageView::GlideTo(int index) {

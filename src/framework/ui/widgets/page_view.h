@@ -25,6 +25,11 @@ public:
     void SetIndexMove(int index);
     /// Jumps, wrapping in the same way.
     void SetIndexRightNow(int index) { PageTo(Wrapped(index)); }
+    /// Glides forward or back by some pages, if there is a page there.
+    void Turn(int step);
+    /// For when something else has moved the scroll view.
+    void GlideToNearestPage() { SetIndexMove(NearestPage(Position())); }
+    bool IsMoving() const { return m_pMove.IsRunning(); }
     int GetCurentIndex() const { return m_nCurrentPageIndex; }
     int GetAllPageCount() const { return m_nAllPageCount; }
 
@@ -44,6 +49,7 @@ private:
     void OnDragEnded();
     void GlideTo(int index);
     void ShowPage();
+    int NearestPage(float position) const;
     int Wrapped(int index) const;
     /// The scroll position, in pages.
     float Position() const;
