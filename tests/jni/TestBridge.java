@@ -19,6 +19,9 @@ public final class TestBridge {
     public static int negate(int number) { return -number; }
     public static String fail() { throw new IllegalStateException("商店 is closed"); }
 
+    public static boolean hasVideo() { return true; }
+    public static void showVideo(String ad) { sendMessage("sdkMangerObj", "onRewardedCb", "0"); }
+
     public static void purchase(String key) throws InterruptedException {
         Thread store = new Thread(() -> {
             sendMessage("sdkMangerObj", "PurchaseSuccess", key);

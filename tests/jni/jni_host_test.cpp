@@ -1,4 +1,8 @@
+#include "framework/platform/rewarded_video.h"
+#include "framework/platform/sdk_manger.h"
 #include "runtime/host/jni_host.h"
+#include "runtime/host/simulated_device.h"
+#include "runtime/scene/stage.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +68,17 @@ TEST_F(JniHostTest, HoldsMessagesFromAnotherThreadForTheFrame) {
     EXPECT_THAT(heard, ElementsAre());
     host.Deliver();
     EXPECT_THAT(heard, ElementsAre("sdkMangerObj.PurchaseSuccess:钻石💎", "sdkMangerObj.PurchaseFail:"));
+}
+
+TEST_F(JniHostTest, CarriesTheGamesVideoThereAndItsRewardBack) {
+    SimulatedDevice device;
+    const Context context({device.clock, *device.random, device.Store(), host, device.assets});
+    SdkManger::Inst().InitData();
+    bool rewarded = false;
+    ASSERT_TRUE(ShowRewardedVideo([&] { rewarded = true; }));
+    EXPECT_FALSE(rewarded);
+    Stage::Inst().RunFrame(kFrameSeconds);
+    EXPECT_TRUE(rewarded);
 }
 
 } // namespace

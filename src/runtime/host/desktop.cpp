@@ -29,10 +29,32 @@ constexpr double kLongestFrameSeconds = 1.0 / 3;
 /// A signal does not always wake SDL's wait for events.
 constexpr int kPausedWaitMilliseconds = 250;
 
+/// A gap this long between two frames means that the machine slept, or the process was stopped.
+constexpr double kSleepSeconds = 3;
+
+/// The system's clock, with a real time that stands still between ticks, so that a sleep can be told as a pause
+/// after the fact.
+class TickedClock final : public Clock {
+public:
+    DateTime Now() const override { return m_system.Now(); }
+    double RealSeconds() const override { return m_lastTick; }
+
+    double SecondsSinceTick() const { return m_system.RealSeconds() - m_lastTick; }
+    /// Returns the seconds since the last one.
+    double Tick() {
+        const double previous = std::exchange(m_lastTick, m_system.RealSeconds());
+        return m_lastTick - previous;
+    }
+
+private:
+    SystemClock m_system;
+    double m_lastTick = m_system.RealSeconds();
+};
+
 /// Runs the frames of the current context, and sleeps while it is paused.
 class FrameLoop {
 public:
-    explicit FrameLoop(DesktopWindow& window) : m_window(window) {}
+    FrameLoop(DesktopWindow& window, TickedClock& clock) : m_window(window), m_clock(clock) {}
 
     void Run() {
         while (!m_quit) {
@@ -49,9 +71,12 @@ public:
 private:
     void RunFrame() {
         const auto now = FrameClock::now();
-        const double seconds = Seconds(now - std::exchange(m_lastFrame, now)).count();
+        if (m_clock.SecondsSinceTick() > kSleepSeconds) {
+            SetPaused(true);
+            SetPaused(false);
+        }
         m_window.FitCanvas();
-        Stage::Inst().RunFrame(std::min(seconds, kLongestFrameSeconds));
+        Stage::Inst().RunFrame(std::min(m_clock.Tick(), kLongestFrameSeconds));
         FollowTextFocus(m_window);
         m_window.Draw();
         // A display of 60 Hz has done the waiting already.
@@ -97,14 +122,14 @@ private:
             Input::Inst().Cancel();
             stage.Pause();
         } else {
+            m_clock.Tick();
             stage.Resume();
-            m_lastFrame = FrameClock::now();
         }
     }
 
     DesktopWindow& m_window;
-    FrameClock::time_point m_lastFrame = FrameClock::now();
-    FrameClock::time_point m_nextFrame = m_lastFrame;
+    TickedClock& m_clock;
+    FrameClock::time_point m_nextFrame = FrameClock::now();
     bool m_unfocused = false;
     bool m_minimised = false;
     bool m_needsRepaint = false;
@@ -140,16 +165,23 @@ void Play(const DesktopApp& app) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     DesktopWindow window(app.title);
 
-    SystemClock clock;
+    TickedClock clock;
     Random random(std::random_device{}());
-    Host host;
+    Host noBridge;
+    Host& host = app.host ? *app.host : noBridge;
     const Context context({clock, random, store, host, InstalledAssets(), DeviceLanguage()});
     Input::Inst().Install();
     window.SetIcon(Sprites::Inst().Get(app.iconSprite));
     window.FitCanvas();
     const Speaker speaker;
     app.start();
-    FrameLoop(window).Run();
+    try {
+        FrameLoop(window, clock).Run();
+    } catch (...) {
+        // Each entry is whole. At worst one exchange is left half done, which beats losing all since the last pause.
+        store.Save();
+        throw;
+    }
 }
 
 } // namespace
