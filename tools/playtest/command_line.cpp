@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace posy {
 namespace {
@@ -54,11 +55,21 @@ double CommandLine::Number() {
     throw PlayFailure(fmt::format("\"{}\" is not a number", word));
 }
 
-int CommandLine::Int() {
+template <class Whole> Whole CommandLine::WholeNumber() {
     const std::string word = Word();
-    if (const std::optional<int> number = ParseInt(word))
-        return *number;
-    throw PlayFailure(fmt::format("\"{}\" is not a whole number", word));
+    const char* const end = word.data() + word.size();
+    Whole number = 0;
+    if (const auto result = std::from_chars(word.data(), end, number); result.ec != std::errc() || result.ptr != end)
+        throw PlayFailure(fmt::format("\"{}\" is not a whole number", word));
+    return number;
+}
+
+int CommandLine::Int() {
+    return WholeNumber<int>();
+}
+
+std::int64_t CommandLine::LongInt() {
+    return WholeNumber<std::int64_t>();
 }
 
 bool CommandLine::Either(std::string_view yes, std::string_view no) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     std::string WordOr(std::string fallback) { return AtEnd() ? std::move(fallback) : Word(); }
     double Number();
     int Int();
+    std::int64_t LongInt();
     /// True for the first of two words, false for the second.
     bool Either(std::string_view yes, std::string_view no);
     /// Cuts the line at its "=" and returns what followed, as it was written.
@@ -30,6 +32,8 @@ private:
         bool quoted;
         std::size_t end;
     };
+
+    template <class Whole> Whole WholeNumber();
 
     std::string m_line;
     std::vector<Token> m_words;

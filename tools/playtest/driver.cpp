@@ -116,6 +116,12 @@ void Driver::RunScript(const std::filesystem::path& file) {
         throw PlayFailure(*failure);
 }
 
+void Driver::RequireNoError(const std::filesystem::path& script) {
+    if (session.log.HasError())
+        throw PlayFailure(
+            fmt::format("{}: an error was logged: {}", script.string(), fmt::join(session.log.Take(), "; ")));
+}
+
 bool Driver::SetUpDevice(std::string_view name, CommandLine& line) {
     SimulatedDevice& device = session.device;
     if (name == "clock") {
@@ -123,7 +129,7 @@ bool Driver::SetUpDevice(std::string_view name, CommandLine& line) {
     } else if (name == "hold") {
         device.holdWallClock = line.Either("on", "off");
     } else if (name == "seed") {
-        device.random->Seed(static_cast<std::uint64_t>(line.Int()));
+        device.random->Seed(static_cast<std::uint64_t>(line.LongInt()));
     } else if (name == "locale") {
         device.locale = line.Either("en", "zh") ? "en" : "zh";
     } else if (name == "screen") {
@@ -156,11 +162,11 @@ bool Driver::EditSave(std::string_view name, CommandLine& line) {
     }
     PreferenceStore& store = session.device.Store();
     if (name == "set-int") {
-        store.Set(word, std::int64_t{line.Int()});
+        store.Set(word, line.LongInt());
     } else if (name == "set-ints") {
         const int first = line.Int();
         const int last = line.Int();
-        const std::int64_t value = line.Int();
+        const std::int64_t value = line.LongInt();
         for (std::int64_t id = first; id <= last; ++id)
             store.Set(word + std::to_string(id), value);
     } else if (name == "set-string") {
@@ -233,6 +239,8 @@ bool Driver::Play(std::string_view name, CommandLine& line) {
 void Driver::Compare(CommandLine& line, double patience) {
     const json expected = json::parse(line.CutAtEquals());
     const std::string reading = line.Word();
+    if (!IsReading(reading))
+        throw PlayFailure(fmt::format("\"{}\" is not a reading", reading));
     if (patience > 0)
         session.RequireRunning();
     std::string found;

@@ -14,6 +14,8 @@ public:
     nlohmann::json Execute(std::string_view text);
     /// Throws at the first line that fails, with "file:line" in front of the reason.
     void RunScript(const std::filesystem::path& file);
+    /// For the end of `script`: throws if an error was logged that it did not take with "log".
+    void RequireNoError(const std::filesystem::path& script);
 
     Session session;
     /// Where "look" leaves its pictures; empty for nowhere.

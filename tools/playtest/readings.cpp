@@ -120,8 +120,6 @@ bool IsReading(std::string_view name) {
 
 json Read(Session& session, std::string_view name, CommandLine& line) {
     const auto reading = kReadings.find(name);
-    if (reading == kReadings.end())
-        throw PlayFailure(fmt::format("\"{}\" is not a reading", name));
     if (reading->second.needsGame)
         session.RequireRunning();
     json value = reading->second.read(session, line);

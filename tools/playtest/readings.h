@@ -8,7 +8,7 @@
 namespace posy {
 
 bool IsReading(std::string_view name);
-/// Answers a command that only looks at the game: "entry KEY", "text PATH" and so on.
+/// Answers a command that only looks at the game: "entry KEY", "text PATH" and so on. `name` is a reading.
 nlohmann::json Read(Session& session, std::string_view name, CommandLine& line);
 
 } // namespace posy

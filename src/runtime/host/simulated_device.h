@@ -34,6 +34,8 @@ public:
     /// The running game's store, or else the file's. Changes to the file's are saved at the next boot.
     PreferenceStore& Store();
     void UseSaveFile(std::filesystem::path file);
+    /// While the game is not running: writes the edits to the file and unlocks it, so that others can use it.
+    void CloseStore();
 
     ManualClock clock;
     std::unique_ptr<Random> random = std::make_unique<Random>();
@@ -43,8 +45,6 @@ public:
     bool holdWallClock = false;
 
 private:
-    void CloseStore();
-
     std::filesystem::path m_tempFolder;
     std::filesystem::path m_saveFile;
     std::optional<PreferenceStore> m_store;
