@@ -1,6 +1,7 @@
 #include "playtest/command_line.h"
 #include "soak/damaged_saves.h"
 #include "soak/monkey.h"
+#include "soak/player/whole_game.h"
 
 #include <fmt/format.h>
 
@@ -9,12 +10,18 @@
 namespace posy {
 namespace {
 
-constexpr char kUsage[] = R"(soak monkey SAVES-FOLDER FIRST-SEED COUNT
+constexpr char kUsage[] = R"(soak player [SEED [--saves FOLDER]]
+soak monkey SAVES-FOLDER FIRST-SEED COUNT
 soak damaged SAVE-SCRIPT [PART-OF-A-KEY]
 )";
 
 bool Run(CommandLine words) {
     const std::string kind = words.WordOr("");
+    if (kind == "player") {
+        const int seed = words.AtEnd() ? 1 : words.Int();
+        const std::string saves = words.WordOr("") == "--saves" ? words.Word() : "";
+        return RunPlayer(seed, saves);
+    }
     if (kind == "monkey") {
         const std::string saves = words.Word();
         const int firstSeed = words.Int();
