@@ -26,7 +26,7 @@ std::vector<Value> DamagesOf(const Value& value) {
         };
         return {"",
                 text->substr(0, text->size() / 2),
-                "\xff%s_<b>;_|'",
+                "%s_<b>;_|'花",
                 everyNumber("2147483647"),
                 everyNumber("-$&"),
                 std::int64_t{7}};
@@ -38,14 +38,14 @@ std::string Describe(const Value& value) {
     return std::visit([](const auto& held) { return fmt::format("\"{}\"", held); }, value);
 }
 
-/// Entries that start-up works out from others, and so may rightly follow a damaged one.
+/// Whether start-up may rightly change the entry `key` because of the `damaged` one.
 bool Follows(const std::string& key, const std::string& damaged) {
-    static const std::pair<std::regex, std::regex> kDependencies[] = {
-        {std::regex("DS_TaskItem.*|DS_UnlockLandTask.*|DS_BranchTask.*|DDS_.*"), std::regex(".*")},
+    // Each pattern is "damaged>follower".
+    static const std::regex kBonds[] = {
+        std::regex(R"(.*Land.*(160\d\d)>.*Land.*\1)"), // A plot and its timer.
     };
-    return std::ranges::any_of(kDependencies, [&](const auto& rule) {
-        return std::regex_match(key, rule.first) && std::regex_match(damaged, rule.second);
-    });
+    return std::ranges::any_of(kBonds,
+                               [&](const std::regex& bond) { return std::regex_match(damaged + '>' + key, bond); });
 }
 
 void CheckMainTasksGoOn() {
