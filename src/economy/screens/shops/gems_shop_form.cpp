@@ -29,9 +29,8 @@ const ItemData& ItemOf(const ShopGroupData& goods) {
     return *ItemConfigMgr::Inst().GetItemDataById(goods.GoodsId);
 }
 
-/// `gap` goes before the word for seedlings.
-std::string NameOf(const ShopGroupData& goods, const char* gap = "") {
-    return ItemOf(goods).GetName() + (IsSeedlings(goods) ? gap + Tr(kSeedlingText) : "");
+std::string NameOf(const ShopGroupData& goods) {
+    return ItemOf(goods).GetName() + (IsSeedlings(goods) ? Tr(kSeedlingText) : "");
 }
 
 std::string IconOf(const ShopGroupData& goods) {
@@ -119,7 +118,7 @@ void GemsShopForm::OnBtnBuyClick() {
     const ShopBuyResult result = BaseShopMgr::Buy(goods);
     PlaySound(result == ShopBuyResult::Bought ? SoundType::SprogGuide : SoundType::dianji_cuowu);
     if (result == ShopBuyResult::Bought) {
-        ShowToast(fmt::format("{} {} x {}", Tr(kBoughtText), NameOf(goods, " "), goods.SalePerTime));
+        ShowToast(fmt::format("{} {} x {}", Tr(kBoughtText), NameOf(goods), goods.SalePerTime));
     } else if (result == ShopBuyResult::TooLittleGold) {
         ShowToast(Tr(kTooLittleGoldText));
     } else if (result == ShopBuyResult::TooFewDiamonds) {
