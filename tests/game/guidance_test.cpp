@@ -1,10 +1,13 @@
+#include "framework/data/common_mgr.h"
 #include "framework/ui/form_mgr.h"
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
+#include "runtime/render/text.h"
 #include "support/project_folder.h"
 #include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/rules/story/plot_mgr.h"
+#include "tasks/screens/guide/planting_lesson.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -85,6 +88,36 @@ TEST_F(Guidance, ATargetThatGoesAwayGivesItsChainUp) {
     Locate(kEnergy).Hide();
     Play({"wait 0.3"});
     EXPECT_TRUE(GuideFollower::IsIdle());
+}
+
+TEST_F(Guidance, ThePlantingLessonCanGoOnThroughWateringAndHarvesting) {
+    Play({"quit", "set-string DS_LandItemData16001 0_1_1_130011_0", "set-string DS_LandItemData16002 0_1_1_130011_0",
+          "start"});
+    SprogGuideMgr::Inst().ShowSprogGuideUI(CommonMgr::LandPlantSeedGuideId);
+    Locate("SprogGuideForm").Get<PlantingLesson>().ShowPlantSeedGuideWaterGuide();
+    Play({"follow-guide", "expect entry DS_ItemHaveCount10002 = 19", "expect entry DS_LandItemData16003 = null"});
+    EXPECT_GT(m_driver.Execute("entry DS_ItemHaveCount13001"), 40);
+}
+
+TEST_F(Guidance, AStoryLineIsWrappedAtWordsBeforeItIsTyped) {
+    PlotMgr::Inst().PlayPlot(3001009);
+    Play({"until shown TextDialog = true", "wait 0.1", "expect shown ObjDialogContent/BtnNext = false"});
+    const Text& text = Locate("TextDialog").Get<Text>();
+    const std::string line = m_driver.Execute("text TextDialog");
+    const auto rowStarts = [&] {
+        std::vector<int> starts;
+        for (int i = 1; i < std::ssize(line); ++i) {
+            if (text.CaretPosition(i).y != text.CaretPosition(i - 1).y)
+                starts.push_back(i);
+        }
+        return starts;
+    };
+    const std::vector<int> whileTyping = rowStarts();
+    Play({"until shown ObjDialogContent/BtnNext = true"});
+    EXPECT_EQ(rowStarts(), whileTyping);
+    EXPECT_THAT(whileTyping, testing::Not(testing::IsEmpty()));
+    for (const int start : whileTyping)
+        EXPECT_EQ(line[start - 1], ' ') << line.substr(start);
 }
 
 TEST_F(Guidance, QueuedStoriesAreEachToldThroughAllTheirScenes) {

@@ -86,10 +86,12 @@ void StandardForm::PlayCloseAnim(Action done) {
 }
 
 void StandardForm::FadeBackdrop(float from, float to) const {
-    if (Object* backdrop = Obj().Find("Backdrop")) {
-        KillTweens(*backdrop);
-        backdrop->SetAlpha(from);
-        Animate(*backdrop).FadeTo(to, 0.2f);
+    for (const char* name : {"Backdrop", "RawImgShadow"}) {
+        if (Object* backdrop = Obj().Find(name)) {
+            KillTweens(*backdrop);
+            backdrop->SetAlpha(from);
+            Animate(*backdrop).FadeTo(to, 0.2f);
+        }
     }
 }
 

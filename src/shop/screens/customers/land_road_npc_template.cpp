@@ -24,7 +24,6 @@ constexpr char kBubble[] = "BtnOrder/SpriteVaseOrderBg";
 
 void LandRoadNpcTemplate::Bind() {
     OnClick("BtnOrder", [this] {
-        GetBtnOrder().SetRaised(false);
         UIMgr::Share(*this);
         FormMgr::Inst().ShowSecondForm(FormNames::FormName_FlowerShopOrderDetailForm);
     });

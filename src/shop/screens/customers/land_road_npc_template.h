@@ -28,12 +28,9 @@ public:
     void StartMoveOut(bool isAngery);
     /// Makes up for time in the background, but by no more than the present leg.
     void OnLandRoadNpcTimeResume(float pauseTime);
-    /// Raises the bubble above the guide's overlay, until it is tapped.
-    void ResetSortOrderOnGuide() const { GetBtnOrder().SetRaised(true); }
 
     void OnVaseGoodCountChangeCall(int vaseGoodId, int vaseGoodHaveNum) override;
     Object& GetBtnOrder() const override { return Child("BtnOrder"); }
-    void OnDisabled() override { GetBtnOrder().SetRaised(false); }
 
 private:
     enum class Phase { In, ToSpot, Waiting, On, Out };

@@ -85,13 +85,12 @@ void ObjLandNpcRoadContent::AddNewNpcOnRoad(const Road& road) {
 
 void ObjLandNpcRoadContent::OnSprogGuideStartCall() {
     auto* npc = Child(kNpcParent).Find<LandRoadNpcTemplate>(kGuideNpcName);
-    if (!npc || !npc->IsWaiting()) {
-        if (npc)
-            npc->ReturnToPool(); // The guide finds its customer by name.
-        npc = &TakeNpc(kGuideNpcName);
-        npc->SetNpcData(RoadNpcMgr::kGuideOrder, DrawRoute(kRoads[0], RoadNpcMgr::kGuideOrder.orderTag), true);
-    }
-    npc->ResetSortOrderOnGuide();
+    if (npc && npc->IsWaiting())
+        return;
+    if (npc)
+        npc->ReturnToPool(); // The guide finds its customer by name.
+    const CustomerOrder& order = RoadNpcMgr::kGuideOrder;
+    TakeNpc(kGuideNpcName).SetNpcData(order, DrawRoute(kRoads[0], order.orderTag), true);
 }
 
 void ObjLandNpcRoadContent::OnTimeResume(float pauseTime) {

@@ -1,6 +1,7 @@
 #include "tasks/screens/features/system_open_anim_form.h"
 
 #include "framework/app/ui_mgr.h"
+#include "framework/data/language.h"
 #include "land/screens/land_scene.h"
 #include "tasks/rules/features/system_open_config.h"
 #include "tasks/rules/features/system_open_mgr.h"
@@ -19,6 +20,9 @@ constexpr SystemTypeEnum kAnnouncedFeatures[] = {BrachTask, FlowerOrder, MarketO
 
 void SystemOpenAnimForm::Bind() {
     CloseOnClick("ObjContent/BtnForm");
+    const bool isChinese = LanguageMgr::Inst().CurLanguageType() == UseLanguageTypes::Zh;
+    SetShown("ObjContent/RawImgTitle_Cn", isChinese);
+    SetShown("ObjContent/RawImgTitle_En", !isChinese);
 }
 
 void SystemOpenAnimForm::OnShow(const std::string& paraStr) {

@@ -10,6 +10,7 @@
 namespace posy {
 namespace {
 
+constexpr char kBackground[] = "ObjContent/ImgBg";
 constexpr char kBtnNext[] = "ObjContent/ObjDialogContent/BtnNext";
 constexpr char kBtnNextAnywhere[] = "ObjContent/ObjDialogContent/BtnNext1";
 constexpr char kStopTouch[] = "ObjContent/ImgStopTouch";
@@ -91,7 +92,10 @@ void PlotForm::AfterHideAnim() {
 
 void PlotForm::LoadScene() {
     const std::string& picture = m_pScenes[m_nCurPlotSceneTag]->BackgroundPic;
-    SetSprite("ObjContent/ImgBg", picture == "null" ? "" : picture);
+    const bool hasPicture = picture != "null";
+    SetShown(kBackground, hasPicture);
+    if (hasPicture)
+        SetSprite(kBackground, picture);
     m_nCurDialogTag = 0;
 }
 

@@ -9,7 +9,7 @@ namespace posy {
 namespace {
 
 constexpr Color kNpcSpeakColor{};
-constexpr Color kNpcStaticColor = Color::Rgb(0xc2b8cf);
+constexpr Color kNpcStaticColor = Color::Rgb(0xd2ccda);
 constexpr float kSlideDistance = 100;
 
 } // namespace
