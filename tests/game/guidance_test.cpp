@@ -66,6 +66,12 @@ TEST_F(Guidance, AWeakStepAfterAStrongOneThatNeverShowedBlocksNothing) {
           std::string("tap ") + kSettings, "expect entry DS_SprogGuideDoneState2 = 1"});
 }
 
+TEST_F(Guidance, AWeakStepDoesNotPointThroughAForm) {
+    StartGuide({Step(100, Weak, kEnergy)});
+    Play({"form GameSetForm", "wait 1", "expect shown SkeletonHandTouch = false", "back", "wait 1",
+          "expect shown SkeletonHandTouch = true"});
+}
+
 TEST_F(Guidance, AStepThatWasCutShortOrTimedOutCannotEndALaterOne) {
     SprogGuideData timed = Step(200, Strong, kSettings, 201);
     timed.IsAuto = 1;

@@ -24,6 +24,10 @@ bool Shows(const SprogGuideForm& guide, std::string_view part) {
     return guide.Obj().Child(part).IsActiveInTree();
 }
 
+bool IsGuideBlocking() {
+    return ShownGuide() && Shows(*ShownGuide(), "RawImgStopTouch1");
+}
+
 } // namespace
 
 bool GuideFollower::IsIdle() {
@@ -43,7 +47,7 @@ void GuideFollower::Step() {
     const IDCBaseForm* form = FormMgr::Inst().GetCurShowSecondForm();
     if (IsGuideWaiting())
         AnswerGuide();
-    else if (form && !ShownGuide() && !UIMgr::Inst().IsDoUIShowOrHide)
+    else if (form && !IsGuideBlocking() && !UIMgr::Inst().IsDoUIShowOrHide)
         AnswerForm(form->GetFormObj());
     m_session.device.RunFrame();
 }

@@ -1,6 +1,7 @@
 #include "tasks/screens/guide/guide_overlay.h"
 
 #include "framework/app/ui_mgr.h"
+#include "framework/ui/form_mgr.h"
 #include "framework/ui/widgets/pointer_relays.h"
 #include "runtime/anim/tween.h"
 #include "runtime/scene/stage.h"
@@ -113,6 +114,15 @@ void GuideOverlay::ShowDrag(Object& target, Vec2 over, Vec2 end) {
     Lift(target);
     Hand().ShowHandMoveAnim({target.WorldRect().Center(), over, end});
     SetShown(kLayoutBlocker, false);
+}
+
+void GuideOverlay::PointAt(Object& target) const {
+    Hand().ShowWeakGuide(target);
+    EveryFrame(Phase(), [this, target = Ref<Object>(target)] {
+        const IDCBaseForm* form = FormMgr::Inst().GetCurShowSecondForm();
+        Hand().SetActive(target && (!form || target->IsAtOrBelow(form->GetFormObj())));
+        return true;
+    });
 }
 
 void GuideOverlay::Lift(Object& target) {

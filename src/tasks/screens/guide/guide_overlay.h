@@ -40,8 +40,8 @@ public:
     void Focus(Object& target, Hint hint);
     /// Raises the target, and shows how to drag from it.
     void ShowDrag(Object& target, Vec2 over, Vec2 end);
-    /// Only points.
-    void PointAt(Object& target) const { Hand().ShowWeakGuide(target); }
+    /// Only points, and not while a form lies over the target.
+    void PointAt(Object& target) const;
 
     void OnDestroyed() override;
 
