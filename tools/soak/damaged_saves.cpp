@@ -42,7 +42,13 @@ std::string Describe(const Value& value) {
 bool Follows(const std::string& key, const std::string& damaged) {
     // Each pattern is "damaged>follower".
     static const std::regex kBonds[] = {
-        std::regex(R"(.*Land.*(160\d\d)>.*Land.*\1)"), // A plot and its timer.
+        std::regex(R"(.*Land.*(160\d\d)>.*Land.*\1)"),                      // A plot and its timer.
+        std::regex(R"(.*CultivatePen.*(100\d)>.*CultivatePen.*\1)"),        // A pen and its timer.
+        std::regex(R"(.*(Desk|PetExplore|WanliWell|Make).*>.*\1.*)"),       // The others that have timers.
+        std::regex(R"(.*(Energy|10002|PlayerLv).*>.*(EnergyAdd.*|10002))"), // Energy regenerates.
+        std::regex(R"(DDS_LoginDays>DDS_.*)"),                              // A first day starts the day's counters.
+        // Tasks follow what they ask for and wait for.
+        std::regex(R"(.*(Task|Flower|ItemHave|LandItem|PlayerLv|SystemOpen|Plot).*>.*Task.*)"),
     };
     return std::ranges::any_of(kBonds,
                                [&](const std::regex& bond) { return std::regex_match(damaged + '>' + key, bond); });
@@ -83,13 +89,14 @@ private:
 };
 
 void CheckOthersUntouched(const Entries& expected, const Entries& loaded, const std::string& damaged) {
+    std::vector<std::string> touched;
     for (const auto& [key, value] : expected) {
         const auto found = loaded.find(key);
-        if (key == damaged || (found != loaded.end() && (found->second == value || Follows(key, damaged))))
-            continue;
-        throw PlayFailure(fmt::format("{} was {} and is {}", key, Describe(value),
-                                      found == loaded.end() ? "gone" : Describe(found->second)));
+        if (key != damaged && (found == loaded.end() || (found->second != value && !Follows(key, damaged))))
+            touched.push_back(key);
     }
+    if (!touched.empty())
+        throw PlayFailure(fmt::format("These entries changed with it: {}", fmt::join(touched, ", ")));
 }
 
 } // namespace
