@@ -28,6 +28,7 @@ void VaseGoodTemplate::Bind() {
 void VaseGoodTemplate::SetVaseGoodId(int vaseGoodId) {
     const VaseGoodsData* good = VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(vaseGoodId);
     SetVaseId(good ? good->VaseId : 0);
+    m_nVaseGoodId = good ? vaseGoodId : 0;
     for (int partTag = 1; good && partTag <= kVasePartCount; ++partTag)
         PlaceFlower(partTag, good->Flowers[partTag - 1]);
 }
@@ -55,11 +56,20 @@ void VaseGoodTemplate::AddFlowerId(int partTag, int flowerId) {
     const float seconds = std::abs(dropHeight - rest.y) / kDropSpeed;
     spray.SetPosition({rest.x, dropHeight});
     spray.SetAlpha(0);
-    Animate(spray).MoveTo(rest, seconds).With().FadeTo(1, partTag == 1 ? seconds / 2 : seconds);
+    Animate(spray).MoveTo(rest, seconds).With().FadeTo(1, partTag == 1 ? seconds / 2 : seconds).Call([this] {
+        OnFlowerLanded();
+    });
     PlaySound(SoundType::action_plant);
 }
 
+void VaseGoodTemplate::OnFlowerLanded() {
+    m_nVaseGoodId = VaseGoodsConfigMgr::Inst().GetVaseGoodIdByPartId(m_nVaseId, m_flowerIds);
+    if (const Action madeOver = f_VaseGoodMakeOverCallFunc; madeOver && m_nVaseGoodId != 0)
+        madeOver();
+}
+
 Object& VaseGoodTemplate::PlaceFlower(int partTag, const VaseGoodFlower& flower) {
+    m_flowerIds[partTag - 1] = flower.FlowerId;
     Object& spray = *m_pImgVaseFlowers[partTag - 1];
     spray.Get<Image>().SetSprite(ObjSprites::GetSpriteByName(flower.FlowerPic));
     if (Object* layer = Obj().Find(fmt::format("ObjFlowerPos{}", flower.FlowerZorder)))
@@ -77,6 +87,8 @@ void VaseGoodTemplate::HideFlower(int partTag) {
     Object& spray = *m_pImgVaseFlowers.at(partTag - 1);
     KillTweens(spray);
     spray.Hide();
+    m_flowerIds[partTag - 1] = 0;
+    m_nVaseGoodId = 0;
 }
 
 } // namespace posy

@@ -113,6 +113,14 @@ void LandRoadNpcTemplate::WaitAtSpot() {
     RoadNpcMgr::Inst().AddLandRoadOrderNpc(this);
 }
 
+void LandRoadNpcTemplate::Greet() const {
+    if (!IsWaiting())
+        return;
+    auto& figure = Child<Skeleton>("SkeletonNpc");
+    figure.Play("idle2");
+    figure.Queue("idle1", true);
+}
+
 void LandRoadNpcTemplate::DrawOrder() const {
     auto& good = Child<VaseGoodTemplate>("BtnOrder/SpriteVaseOrderBg/ObjVaseGood");
     good.SetVaseGoodId(m_order.vaseGoodId);

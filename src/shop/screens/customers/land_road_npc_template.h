@@ -24,6 +24,8 @@ public:
     void SetNpcData(const CustomerOrder& order, CustomerRoute route, bool isGuideNpc);
     CustomerOrder& GetOrder() { return m_order; }
     bool IsWaiting() const { return m_ePhase == Phase::Waiting; }
+    /// Waves once, if it is waiting at its spot.
+    void Greet() const;
     /// Leaves the spot, and frees it.
     void StartMoveOut(bool isAngery);
     /// Makes up for time in the background, but by no more than the present leg.
