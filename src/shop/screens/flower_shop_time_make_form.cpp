@@ -47,9 +47,8 @@ void FlowerShopTimeMakeForm::RefreshUIShow() {
     const VaseGoodsData& good = *VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(Slot().GetMakeVaseGoodId());
     Child<VaseGoodTemplate>("ObjContent/VaseGoodShow").SetVaseGoodId(good.ID);
     Child(kScissors).SetPosition(good.GetVase().ScissorsAnimPosition);
-    SetText(
-        "ObjContent/ImgNameBg/TextName",
-        fmt::format("{} × {}", ItemConfigMgr::Inst().GetItemDataById(good.ID)->GetName(), Slot().GetMakeVaseGoodNum()));
+    SetText("ObjContent/ImgNameBg/TextName",
+            fmt::format("{} × {}", ItemConfigMgr::Inst().GetItemName(good.ID), Slot().GetMakeVaseGoodNum()));
     SetShown("ObjContent/EffectComp", false);
     RefreshStage();
     RefreshButtons();

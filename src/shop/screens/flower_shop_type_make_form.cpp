@@ -37,7 +37,7 @@ void FlowerShopVaseFlowerSelItemTemplate::SetFlowerId(int flowerId, Action onPic
     SetSprite("ImgCell", ObjSprites::GetCellSpriteByItemId(flowerId));
     SetSprite("ImgFlowerTag", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
     SetText("TextFlowerCount", ItemMgr::Inst().GetItemHaveCountByItemId(flowerId));
-    SetText("TextFlowerName", ItemConfigMgr::Inst().GetItemDataById(flowerId)->GetName());
+    SetText("TextFlowerName", ItemConfigMgr::Inst().GetItemName(flowerId));
 }
 
 void FlowerShopVaseFlowerNeed::SetNeed(int itemId, int needCount) const {
@@ -77,7 +77,7 @@ void FlowerShopTypeMakeForm::OnVaseShown() {
     SetShown("ObjContent/ObjPartSel", isUnlocked);
     SetShown("ObjContent/ObjUnlockTip", !isUnlocked);
     SetText("ObjContent/ObjUnlockTip/TextUnlockTip", VaseConfigMgr::Inst().GetVaseDataInListById(vaseId)->GetDes());
-    SetText("ObjContent/ImgNameBg/TextName", ItemConfigMgr::Inst().GetItemDataById(vaseId)->GetName());
+    SetText("ObjContent/ImgNameBg/TextName", ItemConfigMgr::Inst().GetItemName(vaseId));
     m_pickedFlowerIds = {};
     OpenPart(0);
     OnCompositionChanged();

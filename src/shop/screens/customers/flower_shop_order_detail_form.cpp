@@ -45,7 +45,7 @@ void FlowerShopOrderDetailForm::RefreshUIShow() {
     SetSprite("ObjContent/ImgNpc", ObjSprites::GetSpriteByName(npc.FlowerShopOrder));
     SetText("ObjContent/ImgDialogBg/TextNpcDialog", Tr(npc.FlowerShopOrderDialog));
     Child<VaseGoodTemplate>("ObjContent/OrderVaseGoodShow").SetVaseGoodId(order.vaseGoodId);
-    SetText("ObjContent/ImgNameBg/TextName", ItemConfigMgr::Inst().GetItemDataById(order.vaseGoodId)->GetName());
+    SetText("ObjContent/ImgNameBg/TextName", ItemConfigMgr::Inst().GetItemName(order.vaseGoodId));
     SetText("ObjContent/TextVaseGoodCount", CountText(order));
     SetText("ObjContent/TextRewardCount", order.GetGold());
     SetButtonEnabled("ObjContent/BtnSubmit", order.CanDeliver());

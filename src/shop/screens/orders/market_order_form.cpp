@@ -58,10 +58,9 @@ void MarketOrderForm::ShowOrder(const TaskItemClass& order) const {
     if (needs.GetNeedItemIds().empty())
         return;
     const int itemId = needs.GetNeedItemIds().front();
-    const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(itemId);
     SetSprite("ObjContent/ImgFlower_di", ObjSprites::GetCellSpriteByItemId(itemId));
     SetSprite("ObjContent/ImgFlower", ObjSprites::GetIconSpriteByItemTypeAndItemId(itemId));
-    SetText("ObjContent/TextFlowerName", item ? item->GetName() : "");
+    SetText("ObjContent/TextFlowerName", ItemConfigMgr::Inst().GetItemName(itemId));
     SetText("ObjContent/ImgCountBg/TextCount",
             HaveOfNeedText(needs.GetHaveItemNums().front(), needs.GetNeedItemNums().front()));
 }

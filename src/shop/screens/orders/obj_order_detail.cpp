@@ -27,10 +27,9 @@ void OrderFlowerDemand::Bind() {
 
 void OrderFlowerDemand::SetFlowerIdAndDemandCount(int flowerId, int demandCount, int haveCount) {
     m_nFlowerId = flowerId;
-    const ItemData* flower = ItemConfigMgr::Inst().GetItemDataById(flowerId);
     SetSprite("ImgCell", ObjSprites::GetCellSpriteByItemId(flowerId));
     SetSprite("ImgFlower", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
-    SetText("TextFlowerName", flower ? flower->GetName() : "");
+    SetText("TextFlowerName", ItemConfigMgr::Inst().GetItemName(flowerId));
     SetText("TextDemandCount", HaveOfNeedText(haveCount, demandCount));
     SetShown("Img_dui", haveCount >= demandCount);
 }
