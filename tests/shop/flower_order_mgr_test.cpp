@@ -1,4 +1,5 @@
 #include "shop/rules/orders/flower_order_mgr.h"
+#include "shop/rules/orders/treasure_box_config.h"
 #include "shop_test.h"
 
 namespace posy {
@@ -47,6 +48,16 @@ TEST_F(OrderDay, APauseOverMidnightBeginsANewDay) {
     Pause(13 * 3600);
     EXPECT_EQ(Entry(kKey), "0_0_0_0_0_2031-03-11");
     EXPECT_TRUE(wasTold);
+}
+
+TEST_F(OrderDay, ABoxIsFoundByItsFeatureAndItsExactCount) {
+    SetTable("TreasureBox",
+             R"([{"ID": 7, "SystemID": 106, "Condition": 5}, {"ID": 1001, "SystemID": 105, "Condition": 2},
+        {"ID": 1002, "SystemID": 105, "Condition": 5}, {"ID": 1003, "SystemID": 105, "Condition": 5}])");
+    Launch();
+    const std::array<int, 3> cases[] = {{105, 5, 1002}, {106, 5, 7}, {106, 2, 0}, {105, 3, 0}};
+    for (const auto& [feature, count, id] : cases)
+        EXPECT_EQ(TreasureBoxConfigMgr::Inst().GetTreasureBoxIdBySystemIdAndCondition(feature, count), id);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "economy/rules/item_config_mgr.h"
 #include "economy/rules/player_mgr.h"
 #include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "shop/rules/vase_good_mgr.h"
@@ -70,6 +71,22 @@ TEST_F(VaseGoods, TheLevelSetsTheOddsOfEachQuality) {
         EXPECT_EQ(VaseGoodMgr::Inst().GetRandomVaseGoodOrderId(), good) << "level " << level << ", roll " << roll;
         Quit();
     }
+}
+
+TEST_F(VaseGoods, TheCountOfAQualityTakesOnlyVaseGoods) {
+    Launch();
+    const auto item = [](int id, ItemTypeEnum type, int quality) {
+        ItemData row;
+        row.ID = id;
+        row.Type = type;
+        row.Quality = quality;
+        return row;
+    };
+    using enum ItemTypeEnum;
+    ItemConfigMgr::Inst().SetItemDataList(
+        {item(1, VaseGoodType, 1), item(2, VaseGoodType, 2), item(3, FlowerType, 2), item(4, VaseGoodType, 1)});
+    for (const auto& [quality, count] : {std::pair{1, 2}, {2, 1}, {3, 0}})
+        EXPECT_EQ(VaseGoodMgr::GetVaseCanMakeVaseGoodsTypeNum(quality), count) << "quality " << quality;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shop/rules/vase_good_mgr.h"
 
+#include "economy/rules/item_config_mgr.h"
 #include "economy/rules/player_mgr.h"
 #include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "framework/data/save_data_mgr.h"
@@ -67,6 +68,12 @@ bool VaseGoodMgr::IsCanMakeVaseGood(int vaseGoodId) const {
 bool VaseGoodMgr::IsVaseUnlock(int vaseId) const {
     const VaseData* vase = VaseConfigMgr::Inst().GetVaseDataInListById(vaseId);
     return vase && PlayerMgr::Inst().PlayerLv() >= vase->UnlockLv;
+}
+
+int VaseGoodMgr::GetVaseCanMakeVaseGoodsTypeNum(int quality) {
+    const ItemConfigMgr& items = ItemConfigMgr::Inst();
+    const auto hasQuality = [&](int itemId) { return items.GetItemDataById(itemId)->Quality == quality; };
+    return static_cast<int>(std::ranges::count_if(items.GetItemIdsByItemType(ItemTypeEnum::VaseGoodType), hasQuality));
 }
 
 int VaseGoodMgr::GetRandomVaseGoodOrderId() const {

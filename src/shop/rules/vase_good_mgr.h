@@ -15,6 +15,8 @@ public:
     /// Its vase and its three flowers are unlocked.
     bool IsCanMakeVaseGood(int vaseGoodId) const;
     bool IsVaseUnlock(int vaseId) const;
+    /// How many vase goods of this quality there are, makeable yet or not.
+    static int GetVaseCanMakeVaseGoodsTypeNum(int quality);
     /// A makeable good, the better qualities more often as the level rises; 0 when the draw finds none.
     int GetRandomVaseGoodOrderId() const;
 

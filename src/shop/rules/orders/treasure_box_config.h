@@ -7,6 +7,7 @@ namespace posy {
 
 struct TreasureBoxData {
     int ID = 0;
+    int SystemID = 0;  ///< The `SystemTypeEnum` of the feature that it belongs to.
     int Condition = 0; ///< The orders to complete in one day.
     int Gem = 0;
     int Coin = 0;
@@ -22,6 +23,10 @@ class TreasureBoxConfigMgr : public Singleton<TreasureBoxConfigMgr> {
 public:
     void SetTreasureBoxDataList(std::vector<TreasureBoxData> rows) { m_table.Assign(std::move(rows)); }
     const TreasureBoxData* GetTreasureBoxDataById(int id) const { return m_table.Find(id); }
+    /// The first box of this feature that opens at exactly this count, or null.
+    const TreasureBoxData* GetTreasureBoxDataBySystemIdAndCondition(int systemId, int conditionNum) const;
+    /// That box's id, or 0.
+    int GetTreasureBoxIdBySystemIdAndCondition(int systemId, int conditionNum) const;
 
 private:
     ConfigTable<TreasureBoxData, &TreasureBoxData::ID> m_table;
