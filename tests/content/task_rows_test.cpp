@@ -18,5 +18,14 @@ TEST_F(TaskRows, EveryRealRowAsksForSomethingAndSurvivesASave) {
     }
 }
 
+TEST_F(TaskRows, TheFamiliesShareOutEveryId) {
+    const TaskConfigMgr& table = TaskConfigMgr::Inst();
+    std::vector<int> ids;
+    for (int family = 1; family <= 9; ++family)
+        std::ranges::copy(table.GetTypeTaskItemIdsByTaskType(static_cast<TaskTypeEnum>(family)),
+                          std::back_inserter(ids));
+    EXPECT_THAT(ids, ::testing::UnorderedElementsAreArray(table.GetAllTaskItemIds()));
+}
+
 } // namespace
 } // namespace posy::content

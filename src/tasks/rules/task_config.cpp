@@ -73,4 +73,11 @@ const std::string& TaskItemData::GetTaskDes() const {
     return ByLanguage(TaskDesCn, TaskDesEn);
 }
 
+std::vector<int> TaskConfigMgr::GetTypeTaskItemIdsByTaskType(TaskTypeEnum type) const {
+    std::vector<int> ids;
+    for (const TaskItemData* row : GetTaskItemDatasByTaskType(type))
+        ids.push_back(row->ID);
+    return ids;
+}
+
 } // namespace posy

@@ -60,11 +60,14 @@ class TaskConfigMgr : public Singleton<TaskConfigMgr> {
 public:
     void SetTaskItemDataList(std::vector<TaskItemData> rows) { m_table.Assign(std::move(rows)); }
     const std::vector<TaskItemData>& GetTaskItemDataList() const { return m_table.Rows(); }
+    std::vector<int> GetAllTaskItemIds() const { return m_table.Ids(); }
     const TaskItemData* GetTaskItemDataByTaskItemId(int id) const { return m_table.Find(id); }
     /// A family's rows in table order.
     std::vector<const TaskItemData*> GetTaskItemDatasByTaskType(TaskTypeEnum type) const {
         return m_table.Where([type](const TaskItemData& row) { return row.TaskType == type; });
     }
+    /// The ids of those rows.
+    std::vector<int> GetTypeTaskItemIdsByTaskType(TaskTypeEnum type) const;
 
 private:
     ConfigTable<TaskItemData, &TaskItemData::ID> m_table;

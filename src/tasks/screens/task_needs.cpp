@@ -32,10 +32,11 @@ bool ListsFlowers(const TNCFlowerLvUp& need) {
 }
 
 std::vector<NeedEntry> ItemEntries(const TNCItem& need) {
+    const std::vector<std::string> icons = need.GetItemTaskItemIcons();
     std::vector<NeedEntry> entries;
     for (std::size_t i = 0; i < need.GetNeedItemIds().size(); ++i) {
         const int itemId = need.GetNeedItemIds()[i];
-        entries.push_back({GetTaskItemIcon(itemId), Tr(kItemText, ItemConfigMgr::Inst().GetItemName(itemId)),
+        entries.push_back({icons[i], Tr(kItemText, ItemConfigMgr::Inst().GetItemName(itemId)),
                            GetProgressCount({need.GetHaveItemNums()[i], need.GetNeedItemNums()[i]})});
     }
     return entries;
@@ -82,7 +83,7 @@ std::string WorkIcon(const TaskItemClass& task) {
     switch (task.GetTaskItemData().TaskDoType) {
     case Plant: return task.pTNCPlant.GetTaskIcon();
     case VaseGoodMake: return fmt::format("VaseMake_{}", task.pTNCVaseGoodMake.GetNeedVaseGoodMakeQulity());
-    case Explore: return "TaskIcon_explore";
+    case Explore: return task.pTNCExplore.GetExploreTaskIcon();
     case Cultivate: return task.pTNCCultivate.GetTaskIcon();
     case UnlockLand: return "TaskIcon_unlockLand";
     case UnlockFlower: return "SystemIcon_Laboratory";

@@ -78,6 +78,8 @@ public:
 
     /// 0 for any map.
     int GetExploreType() const { return Filter(0); }
+    /// "" when disabled.
+    std::string GetExploreTaskIcon() const { return m_bIsEnable ? "TaskIcon_explore" : ""; }
 };
 
 /// Submit tasks of one family.

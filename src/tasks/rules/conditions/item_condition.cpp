@@ -21,6 +21,13 @@ void TNCItem::InitDataByTaskId(const TaskItemData& row) {
     RereadState();
 }
 
+std::vector<std::string> TNCItem::GetItemTaskItemIcons() const {
+    std::vector<std::string> icons;
+    for (const int itemId : m_pNeedItemIds)
+        icons.push_back(GetTaskItemIcon(itemId));
+    return icons;
+}
+
 int TNCItem::GetFirstShortItemId() const {
     for (std::size_t i = 0; i < m_pNeedItemIds.size(); ++i) {
         if (m_pHaveItemNums[i] < m_pNeedItemNums[i])

@@ -15,6 +15,8 @@ public:
     const std::vector<int>& GetNeedItemIds() const { return m_pNeedItemIds; }
     const std::vector<int>& GetNeedItemNums() const { return m_pNeedItemNums; }
     const std::vector<int>& GetHaveItemNums() const { return m_pHaveItemNums; }
+    /// The name of each needed item's icon.
+    std::vector<std::string> GetItemTaskItemIcons() const;
     /// The first item of which the player has too few, or 0.
     int GetFirstShortItemId() const;
 

@@ -169,7 +169,7 @@ std::string BranchTaskMgr::GetBranchTaskIcon(const TaskItemClass& task) {
     case TaskDoTypeEnum::Plant: return task.pTNCPlant.GetTaskIcon();
     case TaskDoTypeEnum::VaseGoodMake:
     case TaskDoTypeEnum::VaseGoodOrder: return "TaskIcon_vaseGood";
-    case TaskDoTypeEnum::Explore: return "TaskIcon_explore";
+    case TaskDoTypeEnum::Explore: return task.pTNCExplore.GetExploreTaskIcon();
     case TaskDoTypeEnum::Cultivate: return task.pTNCCultivate.GetTaskIcon();
     case TaskDoTypeEnum::UnlockLand: return "TaskIcon_unlockLand";
     case TaskDoTypeEnum::UnlockFlower: return GetFirstIcon(task.pTNCUnlockFlower.GetNeedUnlockFlowerIds());

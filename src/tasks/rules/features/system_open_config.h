@@ -32,6 +32,7 @@ class SystemOpenConfigMgr : public Singleton<SystemOpenConfigMgr> {
 public:
     void SetSystemOpenDataList(std::vector<SystemOpenData> rows) { m_table.Assign(std::move(rows)); }
     const std::vector<SystemOpenData>& GetSystemOpenDataList() const { return m_table.Rows(); }
+    std::vector<int> GetSystemOpenDataIds() const { return m_table.Ids(); }
     const SystemOpenData* GetSystemOpenDataById(int systemId) const { return m_table.Find(systemId); }
 
     const SystemOpenData* GetMainSystemOpenDataBySystemType(SystemTypeEnum type) const;

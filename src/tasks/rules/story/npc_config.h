@@ -29,6 +29,7 @@ class NpcConfigMgr : public Singleton<NpcConfigMgr> {
 public:
     void SetNpcDataList(std::vector<NpcData> rows) { m_table.Assign(std::move(rows)); }
     const std::vector<NpcData>& GetNpcDataList() const { return m_table.Rows(); }
+    std::vector<int> GetNpcIdList() const { return m_table.Ids(); }
     const NpcData* GetNpcDataInListById(int id) const { return m_table.Find(id); }
 
 private:
