@@ -43,7 +43,7 @@ bool Follows(const std::string& key, const std::string& damaged) {
     // Each pattern is "damaged>follower".
     static const std::regex kBonds[] = {
         std::regex(R"(.*Land.*(160\d\d)>.*Land.*\1)"),                      // A plot and its timer.
-        std::regex(R"(.*CultivatePen.*(100\d)>.*CultivatePen.*\1)"),        // A pen and its timer.
+        std::regex(R"(.*CultivatePen.*(\d)>.*CultivatePen.*\1)"),           // A pen and its timer.
         std::regex(R"(.*(Desk|PetExplore|WanliWell|Make).*>.*\1.*)"),       // The others that have timers.
         std::regex(R"(.*(Energy|10002|PlayerLv).*>.*(EnergyAdd.*|10002))"), // Energy regenerates.
         std::regex(R"(DDS_LoginDays>DDS_.*)"),                              // A first day starts the day's counters.
