@@ -47,6 +47,7 @@ bool Follows(const std::string& key, const std::string& damaged) {
         std::regex(R"(.*(Desk|PetExplore|WanliWell|Make).*>.*\1.*)"),       // The others that have timers.
         std::regex(R"(.*(Energy|10002|PlayerLv).*>.*(EnergyAdd.*|10002))"), // Energy regenerates.
         std::regex(R"(DDS_LoginDays>DDS_.*)"),                              // A first day starts the day's counters.
+        std::regex(R"(DS_SystemOpenState.*>DS_SystemOpenAnimData)"),        // A feature opens again.
         // Tasks follow what they ask for and wait for.
         std::regex(R"(.*(Task|Flower|ItemHave|LandItem|PlayerLv|SystemOpen|Plot).*>.*Task.*)"),
     };
@@ -92,7 +93,7 @@ void CheckOthersUntouched(const Entries& expected, const Entries& loaded, const 
     std::vector<std::string> touched;
     for (const auto& [key, value] : expected) {
         const auto found = loaded.find(key);
-        if (key != damaged && (found == loaded.end() || (found->second != value && !Follows(key, damaged))))
+        if (key != damaged && (found == loaded.end() || found->second != value) && !Follows(key, damaged))
             touched.push_back(key);
     }
     if (!touched.empty())
