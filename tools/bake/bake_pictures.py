@@ -14,6 +14,7 @@ Rendered pictures and packed pages are cached by their content, for every build 
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -23,13 +24,15 @@ from pathlib import Path
 from cache import Cache, digest
 from pictures import AssetError, read_pictures
 
-# These share pages, so that the land scene takes few draw calls. Any other folder has pages of its own.
-LAND_FOLDERS = {"Ui", "Icons", "Map", "Plants", "Figures", "Effects"}
-LAND_PAGE_SIZE = 4096
-# Small, so that a form loads little more than it shows.
-OTHER_PAGE_SIZE = 1024
-# Each of these pictures has a page to itself, which is dropped when it is no longer shown.
-TRANSIENT_FOLDER = "Large"
+# What is shown all the time or in long lists shares a page, which stays loaded and takes few draw calls. Any other page
+# is transient: it is dropped when it is no longer shown.
+SHARED_PAGES = {
+    **dict.fromkeys(["Ui", "Icons", "Map", "Plants", "Figures", "Effects"], "Land"),
+    "Flowers": "Flowers",
+    "Vases": "Vases",
+}
+# Each of these pictures has a page to itself.
+LARGE_FOLDER = "Large"
 
 
 def run(command, text, subject):
@@ -49,20 +52,20 @@ def render(picture, cache):
 
 
 def pack(group, files, packer, cache):
-    page_size = LAND_PAGE_SIZE if group == "Land" else OTHER_PAGE_SIZE
-
     def fill(folder):
-        places = run([packer, folder, str(page_size)], "".join(f"{file}\n" for file in files), group)
+        places = run([packer, folder], "".join(f"{file}\n" for file in files), group)
         (folder / "places.txt").write_text(places)
 
     packer_source = Path(__file__).with_name("pack_atlas.cpp").read_bytes()
-    return cache.get(digest(packer_source, page_size, [file.parent.name for file in files]), fill)
+    return cache.get(digest(packer_source, [file.parent.name for file in files]), fill)
 
 
 def group_of(picture):
-    if picture.folder == TRANSIENT_FOLDER:
+    if picture.folder == LARGE_FOLDER:
         return f"{picture.folder}-{picture.name}"
-    return "Land" if picture.folder in LAND_FOLDERS else picture.folder
+    # Elsewhere a page holds one drawing with its parts, or one numbered series, so a form loads only what it shows.
+    series = re.sub(r"\..*|_\d+$", "", picture.name)
+    return SHARED_PAGES.get(picture.folder, f"{picture.folder}-{series}")
 
 
 def sprite_line(picture, page_size, x, y, left, top, width, height):
@@ -100,7 +103,7 @@ def publish(group, pictures, packed, out):
             if not (out / file).exists():
                 install(packed / f"{number}.rgba", out / "draft")
                 (out / "draft").replace(out / file)
-            lines.append(f"page {file} {values[0]} {values[1]} {int(pictures[0].folder == TRANSIENT_FOLDER)}")
+            lines.append(f"page {file} {values[0]} {values[1]} {int(pictures[0].folder not in SHARED_PAGES)}")
         else:
             lines.append(sprite_line(pictures[int(number)], page_size, *values))
     return lines

@@ -1,4 +1,4 @@
-// Usage: pack_atlas OUT_DIR PAGE_SIZE < list of PNG files
+// Usage: pack_atlas OUT_DIR < list of PNG files
 //
 // Trims the pictures and packs them into OUT_DIR/0.rgba, 1.rgba and so on. Prints "page NUMBER WIDTH HEIGHT" for each
 // page, and under it "picture LINE X Y LEFT TOP WIDTH HEIGHT": where on the page which piece of a picture lies.
@@ -73,19 +73,15 @@ int BlocksFor(int pixels) {
     return (pixels + kBlock - 1) / kBlock + 2;
 }
 
-/// Places the cells on the smallest square that holds them all, or else as many as fit on a page of `pageSize`.
-/// Only a picture that is larger than that makes a larger page.
-void Place(std::vector<stbrp_rect>& cells, int pageSize) {
+/// Places the cells on the smallest square that holds them all, or else as many as fit on the largest page.
+void Place(std::vector<stbrp_rect>& cells) {
     constexpr int kMaxBlocks = kMaxPageSize / kBlock;
     constexpr int kStep = 32;
-    int enough = pageSize / kBlock;
-    for (const stbrp_rect& cell : cells)
-        enough = std::max({enough, cell.w, cell.h});
     std::vector<stbrp_node> nodes(kMaxBlocks);
     for (int side = kStep; side <= kMaxBlocks; side += kStep) {
         stbrp_context context;
         stbrp_init_target(&context, side, side, nodes.data(), kMaxBlocks);
-        if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) || side >= enough)
+        if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())))
             return;
     }
 }
@@ -116,7 +112,7 @@ void WritePage(const std::filesystem::path& folder, int number, const std::vecto
         throw std::runtime_error("cannot write to " + folder.string());
 }
 
-void PackAll(const std::filesystem::path& folder, int pageSize) {
+void PackAll(const std::filesystem::path& folder) {
     std::vector<Piece> pieces;
     std::vector<stbrp_rect> waiting;
     for (std::string file; std::getline(std::cin, file);) {
@@ -124,7 +120,7 @@ void PackAll(const std::filesystem::path& folder, int pageSize) {
         waiting.push_back({static_cast<int>(waiting.size()), BlocksFor(piece.width), BlocksFor(piece.height)});
     }
     for (int number = 0; !waiting.empty(); ++number) {
-        Place(waiting, pageSize);
+        Place(waiting);
         const auto rest = std::ranges::stable_partition(waiting, &stbrp_rect::was_packed).begin();
         if (rest == waiting.begin())
             throw std::runtime_error("a picture is larger than a page: give it a lower resolution");
@@ -136,9 +132,9 @@ void PackAll(const std::filesystem::path& folder, int pageSize) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 3)
-        throw std::runtime_error("usage: pack_atlas OUT_DIR PAGE_SIZE < list of PNG files");
-    PackAll(argv[1], std::stoi(argv[2]));
+    if (argc != 2)
+        throw std::runtime_error("usage: pack_atlas OUT_DIR < list of PNG files");
+    PackAll(argv[1]);
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

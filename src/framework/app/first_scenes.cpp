@@ -19,8 +19,9 @@ void GameStartLoadScene::OnStarted() {
     constexpr float kLoadSeconds = 3;
     Child<Animator>("ObjLoad").Play("GameStartLoadDotAnim");
     Schedule(*this)
-        .Wait(0) // The first frame need not wait for the tables.
-        .Call([] {
+        .Wait(0) // The first frame need not wait for the tables, nor for the big atlas page that the bar is on.
+        .Call([this] {
+            Child("ImgLoadProBg").Show();
             ConfigMgr::Inst().ReadData();
             LanguageMgr::Inst().InitGameLanguageData();
         })

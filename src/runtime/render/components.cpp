@@ -2,6 +2,7 @@
 
 #include "runtime/render/hole_backdrop.h"
 #include "runtime/render/image.h"
+#include "runtime/render/preload.h"
 #include "runtime/render/text.h"
 #include "runtime/scene/layout.h"
 
@@ -12,6 +13,7 @@ void RegisterRenderComponents() {
     layouts.RegisterAs<Image>("image");
     layouts.RegisterAs<Text>("text");
     layouts.RegisterAs<HoleBackdrop>("holeBackdrop");
+    layouts.RegisterAs<Preload>("preload");
 }
 
 } // namespace posy

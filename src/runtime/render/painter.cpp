@@ -30,8 +30,9 @@ int ToSteps(float pixels) {
 } // namespace
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& transform, Color tint) {
-    if (tint.a > 0 && Shows(transform * sprite.trimmed))
-        AddRect(m_textures.Picture(sprite), sprite.trimmed, m_toScreen * transform, tint);
+    const Affine toScreen = m_toScreen * transform;
+    if (tint.a > 0 && m_batcher.Clip().Overlaps(toScreen * sprite.trimmed))
+        AddRect(m_textures.Picture(sprite), sprite.trimmed, toScreen, tint);
 }
 
 void Painter::DrawSpritePart(const Sprite& sprite, const Rect& part, const Affine& transform, Color tint, bool grey) {
@@ -41,6 +42,10 @@ void Painter::DrawSpritePart(const Sprite& sprite, const Rect& part, const Affin
     const Region whole = grey ? m_textures.GreyPicture(sprite) : m_textures.Picture(sprite);
     const auto uvOf = [&](Vec2 point) { return whole.uv.At((point - sprite.trimmed.min) / sprite.trimmed.Size()); };
     AddRect({whole.texture, {uvOf(stored.min), uvOf(stored.max)}}, stored, m_toScreen * transform, tint);
+}
+
+void Painter::LoadPageOf(const Sprite& sprite) {
+    m_textures.Picture(sprite);
 }
 
 void Painter::FillRect(const Rect& rect, const Affine& transform, Color color) {

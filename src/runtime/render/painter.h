@@ -33,6 +33,8 @@ public:
     void DrawSprite(const Sprite& sprite, const Affine& transform, Color tint);
     /// Draws a part of a picture, in its place within the whole.
     void DrawSpritePart(const Sprite& sprite, const Rect& part, const Affine& transform, Color tint, bool grey);
+    /// Has the page of a picture loaded in this frame, as if the picture were drawn.
+    void LoadPageOf(const Sprite& sprite);
     /// Fills a rectangle with one colour.
     void FillRect(const Rect& rect, const Affine& transform, Color color);
     /// Fills a convex shape with colours that blend from corner to corner.
