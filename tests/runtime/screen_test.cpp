@@ -184,6 +184,29 @@ TEST_F(ScreenTest, TexturesStayWithinTheBudgetAndLargeOnesGo) {
     }
 }
 
+TEST_F(ScreenTest, OldGlyphsMakeRoomForPagesThatAreAllShown) {
+    Object& things = Show(R"({"image": "icon_gold"}, {"image": "flower_rose_icon"}, {"image": "vase_clay"},
+                             {"name": "Story", "image": ""}, {"name": "T", "text": {"fontSize": 400}})");
+    Text& text = things.Child<Text>("T");
+    for (float size = 150; stats.textureBytes < TextureStore::kBudget - 6'000'000; ++size) {
+        text.SetFontSize(size);
+        text.Set("花巷的春天");
+        stats = screen.Build(Stage::Inst().Root());
+    }
+    things.Child<Image>("Story").SetSprite("story_lane");
+    EXPECT_LE(screen.Build(Stage::Inst().Root()).textureBytes, TextureStore::kBudget);
+}
+
+TEST_F(ScreenTest, PreloadingSparesTheFirstFrameAndDrawsNothing) {
+    Object& root = Stage::Inst().Root();
+    Build(R"({"preload": ["vase_clay"]})");
+    EXPECT_EQ(screen.Draw(root).textureBytes, 0u);
+    screen.Draw(root);
+    stats = screen.Draw(root);
+    EXPECT_GT(stats.textureBytes, 0u);
+    EXPECT_EQ(stats.drawCalls, 0);
+}
+
 TEST_F(ScreenTest, OutlivesARestart) {
     const std::string things = R"({"image": {"value": "icon_gold", "grey": true}}, {"text": "花 1"})";
     Show(things);

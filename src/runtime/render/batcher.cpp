@@ -55,7 +55,7 @@ Rect BoundsOf(const Quad& quad) {
 void Batcher::Begin(const Rect& screen) {
     m_batchCount = 0;
     m_screen = m_clip = screen;
-    m_cellsPerUnit = float{kGridSize} / screen.Size();
+    m_cellsPerUnit = Vec2(kColumns, kRows) / screen.Size();
 }
 
 void Batcher::Add(Texture* texture, const Quad& quad) {
@@ -87,11 +87,11 @@ Batcher::Batch& Batcher::ClaimBatch(Texture* texture, const Rect& bounds) {
         return m_batches[0];
 
     const auto cellOf = [&](Vec2 point) {
-        return glm::clamp(glm::ivec2((point - m_screen.min) * m_cellsPerUnit), 0, kGridSize - 1);
+        return glm::clamp(glm::ivec2((point - m_screen.min) * m_cellsPerUnit), {0, 0}, {kColumns - 1, kRows - 1});
     };
     const glm::ivec2 low = cellOf(bounds.min);
     const glm::ivec2 high = cellOf(bounds.max);
-    const std::uint64_t columns = (~0ull << low.x) & (~0ull >> (kGridSize - 1 - high.x));
+    const std::uint64_t columns = (~0ull << low.x) & (~0ull >> (kColumns - 1 - high.x));
     const auto rowsOf = [&](Batch& batch) { return std::span(batch.covered).subspan(low.y, high.y - low.y + 1); };
 
     Batch* chosen = nullptr;

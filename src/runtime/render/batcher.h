@@ -24,14 +24,16 @@ using Quad = std::array<Vertex, 4>;
 /// it can without getting beneath anything that it overlaps, so the picture is as if they were drawn one by one.
 class Batcher {
 public:
-    /// The screen is a grid of this many rows and columns, by which overlaps are judged.
-    static constexpr int kGridSize = 64;
+    /// The screen is a grid of cells, by which overlaps are judged. Thin rows keep the lines of a list apart, even
+    /// while its form is still unfolding.
+    static constexpr int kColumns = 64;
+    static constexpr int kRows = 256;
 
     struct Batch {
         Texture* texture = nullptr; ///< Null for plain colour.
         std::vector<Vertex> vertices;
         std::vector<int> indices;
-        std::array<std::uint64_t, kGridSize> covered{}; ///< A bit for each cell of each row.
+        std::array<std::uint64_t, kRows> covered{}; ///< A bit for each cell of each row.
     };
 
     /// Starts a frame. It keeps the memory of the last, so that a steady frame allocates nothing.

@@ -54,6 +54,13 @@ struct Brush {
     }
 };
 
+/// Centres `canvas` on `target`, as large as fits whole.
+Affine Fitted(const Rect& canvas, const Rect& target) {
+    const Vec2 toFit = target.Size() / canvas.Size();
+    const float scale = std::max(std::min(toFit.x, toFit.y), 0.f);
+    return {{scale, 0}, {0, scale}, target.Center() - canvas.Center() * scale};
+}
+
 /// A picture sliced one way only is scaled to fit the other way. Corners shrink evenly where they would not fit.
 float InsetScale(const Sprite& sprite, Vec2 size) {
     const Vec2 insets = sprite.sliceMin + sprite.sliceMax;
@@ -87,9 +94,14 @@ void Image::Configure(const Fields& settings) {
 }
 
 void Image::Draw(Painter& painter, const Affine& transform, Color tint) {
+    // Most pictures are drawn whole, and need no cutting.
     const bool ownSize = m_sprite && Obj().Size() == Vec2{0};
-    if (ownSize && m_fill == 1 && !m_grey)
-        return painter.DrawSprite(*m_sprite, transform, tint);
+    if (m_sprite && m_fill == 1 && !m_grey) {
+        if (ownSize)
+            return painter.DrawSprite(*m_sprite, transform, tint);
+        if (m_fit == Fit::Auto && !m_sprite->IsSliced())
+            return painter.DrawSprite(*m_sprite, transform * Fitted(m_sprite->canvas, Obj().LocalRect()), tint);
+    }
 
     const Rect rect = ownSize ? m_sprite->canvas : Obj().LocalRect();
     Rect filled = rect;

@@ -14,6 +14,8 @@ constexpr Pixel kBackground{0x2a, 0x20, 0x45, 0xff};
 SDL_Renderer* CreateRenderer(SDL_Window& window, bool waitForDisplay) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Tinted textures need none of SDL's shaders, which are slow to compile.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     return Made(SDL_CreateRenderer(&window, -1, flags), "start OpenGL");
 }
@@ -56,8 +58,18 @@ FrameStats Renderer::Build(Object& root, glm::ivec2 screenSize) {
     const Affine toScreen = WorldToScreen(screenSize);
     m_canvas = toScreen * root.LocalRect();
     m_textures.BeginFrame();
-    m_batcher.Begin(m_canvas);
+    FrameStats stats = Paint(root, toScreen);
+    m_textures.MakeRoom();
+    if (m_textures.HasOutgrownBudget()) {
+        m_textures.ClearAtlases();
+        stats = Paint(root, toScreen);
+    }
+    stats.textureBytes = m_textures.Bytes();
+    return stats;
+}
 
+FrameStats Renderer::Paint(Object& root, const Affine& toScreen) {
+    m_batcher.Begin(m_canvas);
     FrameStats stats;
     Painter painter(m_batcher, m_textures, toScreen);
     for (const DrawOrder::Item& item : m_order.Collect(root)) {
@@ -72,13 +84,11 @@ FrameStats Renderer::Build(Object& root, glm::ivec2 screenSize) {
         ++stats.drawCalls;
         stats.vertices += static_cast<int>(batch.vertices.size());
     }
-    m_textures.MakeRoom();
-    stats.textureBytes = m_textures.Bytes();
     return stats;
 }
 
 void Renderer::Submit() {
-    m_textures.LoadPages();
+    Upload();
     SDL_RenderSetClipRect(Sdl(), nullptr);
     SDL_SetRenderDrawColor(Sdl(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(Sdl());

@@ -28,10 +28,14 @@ public:
 
     SDL_Renderer* Sdl() const { return m_renderer.get(); }
     FrameStats Build(Object& root, glm::ivec2 screenSize);
-    /// Hands the batches last built to SDL.
+    /// Loads the atlas pages that the batches last built are the first to need.
+    void Upload() { m_textures.LoadPages(); }
+    /// Does that, and hands the batches to SDL.
     void Submit();
 
 private:
+    FrameStats Paint(Object& root, const Affine& toScreen);
+
     SdlOwned<SDL_Renderer> m_renderer;
     TextureStore m_textures;
     DrawOrder m_order;

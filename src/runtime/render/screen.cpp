@@ -66,6 +66,10 @@ FrameStats Screen::Build(Object& root) {
     return m_parts->renderer.Build(root, m_parts->size);
 }
 
+void Screen::Upload() {
+    m_parts->renderer.Upload();
+}
+
 void Screen::Present() {
     m_parts->renderer.Submit();
     Pixel corner;

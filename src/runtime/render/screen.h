@@ -40,7 +40,9 @@ public:
     FrameStats Draw(Object& root);
     /// Our own half of drawing: walks the tree and makes the batches.
     FrameStats Build(Object& root);
-    /// The driver's half: hands it the batches last built, and waits until they are drawn.
+    /// Hands the driver the atlas pages that those batches are the first to need.
+    void Upload();
+    /// The driver's half: `Upload`, then hands it the batches last built, and waits until they are drawn.
     void Present();
 
     /// The frame last drawn.

@@ -9,7 +9,7 @@
 namespace posy {
 namespace {
 
-/// A growing atlas starts afresh when it passes this size, and then holds only what is still shown.
+/// The growing atlases start afresh when one passes this size, and then hold only what is still shown.
 constexpr std::size_t kAtlasLimit = 17'000'000;
 /// A transient page outlasts a blink, so that it is not loaded again and again.
 constexpr int kTransientFrames = 30;
@@ -54,14 +54,16 @@ TextureStore::TextureStore(SDL_Renderer& renderer)
 
 void TextureStore::BeginFrame() {
     ++m_frame;
-    if (m_glyphAtlas.Bytes() > kAtlasLimit) {
-        m_glyphAtlas.Clear();
-        m_glyphs.clear();
-    }
-    if (m_greyAtlas.Bytes() > kAtlasLimit) {
-        m_greyAtlas.Clear();
-        m_greys.clear();
-    }
+    m_bytesBefore = Bytes();
+    if (m_glyphAtlas.Bytes() > kAtlasLimit || m_greyAtlas.Bytes() > kAtlasLimit)
+        ClearAtlases();
+}
+
+void TextureStore::ClearAtlases() {
+    m_glyphAtlas.Clear();
+    m_glyphs.clear();
+    m_greyAtlas.Clear();
+    m_greys.clear();
 }
 
 TextureStore::Page& TextureStore::AddPage(const Sprite& sprite) {

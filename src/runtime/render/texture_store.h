@@ -4,6 +4,7 @@
 #include "runtime/render/growing_atlas.h"
 #include "runtime/render/sprite.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace posy {
@@ -37,6 +38,10 @@ public:
 
     /// Drops the pages that are done with, and those that must go to keep this frame within the budget.
     void MakeRoom();
+    /// Whether this frame has taken it beyond the budget even so.
+    bool HasOutgrownBudget() const { return Bytes() > std::max(kBudget, m_bytesBefore); }
+    /// Forgets the glyphs and grey pictures, of which most are long gone from the screen. Their regions become void.
+    void ClearAtlases();
     /// Loads the pages of this frame.
     void LoadPages();
     /// What is loaded, or is about to be.
@@ -59,6 +64,7 @@ private:
     GrowingAtlas m_greyAtlas;
     NameMap<Region> m_greys;
     std::int64_t m_frame = 0;
+    std::size_t m_bytesBefore = 0; ///< At the start of this frame.
 };
 
 } // namespace posy

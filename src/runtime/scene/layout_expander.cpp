@@ -24,6 +24,14 @@ private:
     NameMap<Json> m_files;
 };
 
+/// A JSON object that outgrows its room copies all that is below it, so this one starts with plenty.
+Json NewObject() {
+    constexpr std::size_t kRoom = 16;
+    Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(kRoom);
+    return object;
+}
+
 /// Expands the objects of one file, with the values given to that file's "params".
 class Expander {
 public:
@@ -61,7 +69,7 @@ private:
     Json Expand(const Json& source) const {
         if (!source.is_object())
             Fail("expected an object, not " + source.dump());
-        Json object = Json::object();
+        Json object = NewObject();
         if (const auto use = source.find("use"); use != source.end()) {
             const Json arguments = Substitute(source.value("with", Json::object()));
             object = ExpandFile("Templates/" + Substitute(*use).get<std::string>(), arguments, m_depth + 1);
@@ -134,18 +142,17 @@ private:
         return *current;
     }
 
-    /// A copy of `value` in which every "$name" is the parameter of that name.
-    Json Substitute(const Json& value) const {
+    /// `value`, with the parameter of that name for every "$name".
+    Json Substitute(Json value) const {
         if (value.is_string() && value.get_ref<const std::string&>().starts_with('$')) {
             const auto param = m_params.find(value.get<std::string>().substr(1));
             return param == m_params.end() ? value : *param;
         }
-        Json copy = value;
-        if (copy.is_structured()) {
-            for (Json& item : copy)
-                item = Substitute(item);
+        if (value.is_structured()) {
+            for (Json& item : value)
+                item = Substitute(std::move(item));
         }
-        return copy;
+        return value;
     }
 
     std::string m_path;
