@@ -1,7 +1,9 @@
 #include "bench/allocation_counter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -26,11 +28,22 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace posy {
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : m_state(state), m_before(t_allocations) {}
+AllocationCounter::AllocationCounter(benchmark::State& state) : m_state(state) {
+    m_frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    t_allocations = 0;
+}
+
+void AllocationCounter::EndFrame() {
+    m_frames.push_back(std::exchange(t_allocations, 0));
+}
 
 AllocationCounter::~AllocationCounter() {
-    const auto count = static_cast<double>(t_allocations - m_before);
-    m_state.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};
+    if (m_frames.empty())
+        return;
+    std::ranges::sort(m_frames);
+    const auto allocating = m_frames.end() - std::ranges::upper_bound(m_frames, 0);
+    m_state.counters["allocations"] = static_cast<double>(m_frames[m_frames.size() / 2]);
+    m_state.counters["allocatingFrames"] = {static_cast<double>(allocating), benchmark::Counter::kAvgIterations};
 }
 
 } // namespace posy

@@ -1,4 +1,5 @@
 #include "bench/allocation_counter.h"
+#include "bench/late_game.h"
 #include "runtime/host/simulated_device.h"
 #include "runtime/render/image.h"
 #include "runtime/render/screen.h"
@@ -8,8 +9,7 @@
 namespace posy {
 namespace {
 
-constexpr glm::ivec2 kPixels{720, 1280};
-constexpr float kUnitsPerPixel = kDesignSize.x / kPixels.x;
+constexpr float kUnitsPerPixel = kDesignSize.x / kBenchScreen.x;
 constexpr int kSprites = 5000;
 constexpr int kLabels = 200;
 constexpr int kWarmUpFrames = 10;
@@ -49,7 +49,7 @@ public:
         return screen.Build(Stage::Inst().Root());
     }
 
-    Screen screen{kPixels.x, kPixels.y};
+    Screen screen{kBenchScreen.x, kBenchScreen.y};
     FrameStats stats;
 
 private:
@@ -80,9 +80,11 @@ template <class Frame> void MeasureStorm(benchmark::State& state, Frame frame) {
     Storm storm;
     state.counters["drawCalls"] = storm.stats.drawCalls;
     state.counters["vertices"] = storm.stats.vertices;
-    const AllocationCounter allocations(state);
-    for (auto _ : state)
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
         frame(storm);
+        allocations.EndFrame();
+    }
 }
 
 void SpriteStorm(benchmark::State& state) {
