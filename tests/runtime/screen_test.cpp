@@ -186,11 +186,11 @@ TEST_F(ScreenTest, TexturesStayWithinTheBudgetAndLargeOnesGo) {
 
 TEST_F(ScreenTest, OldGlyphsMakeRoomForPagesThatAreAllShown) {
     Object& things = Show(R"({"image": "icon_gold"}, {"image": "flower_rose_icon"}, {"image": "vase_clay"},
-                             {"name": "Story", "image": ""}, {"name": "T", "text": {"fontSize": 400}})");
+                             {"name": "Story", "image": ""}, {"name": "T", "text": "花巷的春天"})");
     Text& text = things.Child<Text>("T");
     for (float size = 150; stats.textureBytes < TextureStore::kBudget - 6'000'000; ++size) {
+        ASSERT_LT(size, 250) << "the shared pages have shrunk: show more of them";
         text.SetFontSize(size);
-        text.Set("花巷的春天");
         stats = screen.Build(Stage::Inst().Root());
     }
     things.Child<Image>("Story").SetSprite("story_lane");
@@ -198,13 +198,13 @@ TEST_F(ScreenTest, OldGlyphsMakeRoomForPagesThatAreAllShown) {
 }
 
 TEST_F(ScreenTest, PreloadingSparesTheFirstFrameAndDrawsNothing) {
-    Object& root = Stage::Inst().Root();
-    Build(R"({"preload": ["vase_clay"]})");
-    EXPECT_EQ(screen.Draw(root).textureBytes, 0u);
-    screen.Draw(root);
-    stats = screen.Draw(root);
+    Show(R"({"preload": ["vase_clay"]})");
+    const FrameStats first = stats;
+    EXPECT_EQ(first.textureBytes, 0u);
+    Draw();
+    Draw();
     EXPECT_GT(stats.textureBytes, 0u);
-    EXPECT_EQ(stats.drawCalls, 0);
+    EXPECT_EQ(stats.vertices, first.vertices);
 }
 
 TEST_F(ScreenTest, OutlivesARestart) {
