@@ -143,5 +143,23 @@ TEST_F(AudioTest, MusicNeverSoundsWhileItsSwitchIsOff) {
     EXPECT_EQ(Music(), "bgm_mapTheme");
 }
 
+TEST_F(AudioTest, DirectEffectsFadeWithDistanceObeyTheSwitchAndLeaveADelayedOneAlone) {
+    Start();
+    std::vector<float> volumes;
+    Audio::Inst().oneShotStarted.Add(listener, [&](const AudioClip&, float volume) { volumes.push_back(volume); });
+    const auto* pop = AudioManager::GetClipBySoundType(SoundType::tankuang_pop);
+    Sound().PlayEffectSound(SoundType::buy, true);
+    Sound().PlaySound2D(SoundType::car_move);
+    Sound().PlaySound2D(SoundType::tankuang_pop);
+    for (const Vec2 position : {Vec2{0, 0}, Vec2{0, -400}})
+        Sound().PlayClipAtPoint(pop, position, 0.5f);
+    Wait(0.15);
+    Sound().SetSoundPlayState(false);
+    Sound().PlaySound2D(SoundType::buy);
+    Sound().PlayClipAtPoint(pop, {0, 0}, 1);
+    EXPECT_THAT(volumes, ElementsAre(1, 0.5f, 0.125f, 1));
+    EXPECT_EQ(effects.back(), "buy");
+}
+
 } // namespace
 } // namespace posy

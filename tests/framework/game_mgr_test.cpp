@@ -1,3 +1,4 @@
+#include "framework/app/debug_mgr.h"
 #include "support/rules_test.h"
 
 namespace posy {
@@ -38,6 +39,17 @@ TEST_F(PlayDays, AResumeRaisesOneNewDayAndTheNextComesAtMidnight) {
     EXPECT_EQ(Entry(kKey), "2_2031-03-12");
     Wait(1);
     EXPECT_EQ(Entry(kKey), "3_2031-03-13");
+}
+
+using DebugLog = RulesTest;
+
+TEST_F(DebugLog, SpeaksUntilItIsSwitchedOff) {
+    device.Boot();
+    ::testing::internal::CaptureStderr();
+    DebugMgr::Inst().DebugStr("{heard}");
+    DebugMgr::Inst().ShouldShoeDebug = false;
+    DebugMgr::Inst().DebugStr("unheard");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "info: {heard}\n");
 }
 
 } // namespace

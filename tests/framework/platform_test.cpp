@@ -161,6 +161,8 @@ TEST_F(BridgeTest, InterstitialsKeepTheirDistanceFromOtherAdvertisementsAndGuide
     EXPECT_FALSE(OfferInterstitial());
     Pause(50);
     EXPECT_TRUE(OfferInterstitial());
+    ADMgr::Inst().OnAdInterstitialTimerEndCall();
+    EXPECT_TRUE(OfferInterstitial());
 
     Restart();
     EXPECT_TRUE(OfferInterstitial());

@@ -1,7 +1,6 @@
 #include "framework/app/canvas_load_effect.h"
 
 #include "framework/app/ui_mgr.h"
-#include "runtime/anim/tween.h"
 #include "runtime/core/fields.h"
 
 #include <fmt/core.h>
@@ -23,7 +22,7 @@ float LoadEffectItem::Slide(std::string_view fromMarker, std::string_view toMark
         Object& part = Child(name);
         KillTweens(part);
         part.SetPosition(Child(fromMarker).Position());
-        Animate(part).Wait(delay).MoveTo(Child(toMarker).Position(), kSlideSeconds);
+        m_pObjSeq = Animate(part).Wait(delay).MoveTo(Child(toMarker).Position(), kSlideSeconds);
     }
     return delay + kSlideSeconds;
 }

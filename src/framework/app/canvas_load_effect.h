@@ -2,6 +2,7 @@
 
 #include "framework/app/game_scene.h"
 #include "framework/ui/widget.h"
+#include "runtime/anim/tween.h"
 
 #include <vector>
 
@@ -15,13 +16,20 @@ public:
     /// Each returns the seconds until the strip is still.
     float ShowMoveInAnim() { return Slide("StartTrans", "EndTrans", m_pMoveInDelayTime); }
     float ShowMoveOutAnim() { return Slide("EndTrans", "StartTrans", m_pMoveOutDelayTime); }
-    Object& GetBgImg() const { return Child("Img3/Window/Img4"); }
+    /// True from the start of a slide's delay to its end.
+    bool GetMoveState() const { return m_pObjSeq.IsRunning(); }
+
+    Object& GetBgImg() const { return Child(kBgImg); }
+    void SetBgSprite(std::string_view sprite) const { SetSprite(kBgImg, sprite); }
 
 private:
+    static constexpr char kBgImg[] = "Img3/Window/Img4";
+
     float Slide(std::string_view fromMarker, std::string_view toMarker, float delay);
 
     float m_pMoveInDelayTime = 0;
     float m_pMoveOutDelayTime = 0;
+    Tween m_pObjSeq; ///< Of one part: the three move together.
 };
 
 /// The curtain that hides a change of scene. Its strips slide over one picture that stands still.

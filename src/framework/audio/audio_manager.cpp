@@ -1,6 +1,5 @@
 #include "framework/audio/audio_manager.h"
 
-#include "framework/audio/sound_config.h"
 #include "framework/data/save_data_mgr.h"
 
 #include <cmath>
@@ -34,10 +33,7 @@ std::function<void(float)> Fade(Ref<AudioSource> source, float from, float to) {
 } // namespace
 
 void AudioManager::InitData() {
-    for (const SoundData& row : SoundConfigMgr::Inst().GetSoundDataList()) {
-        if (const AudioClip* clip = Audio::Inst().FindClip(row.SoundPath))
-            m_pSounds.emplace(row.groupID, Sound{row.SoundName, clip});
-    }
+    SoundMgr::Inst().InitData();
     m_pActiveMusic = AddMusicSource();
     m_pPreviousMusic = AddMusicSource();
     m_bMusicPlayState = ReadSwitch(SaveDataDefine::DS_MusicState);
@@ -47,9 +43,8 @@ void AudioManager::InitData() {
     m_fMasterVolumePercent = ReadVolume("master vol");
 }
 
-const AudioManager::Sound* AudioManager::FindSound(SoundType type) const {
-    const auto found = m_pSounds.find(static_cast<int>(type));
-    return found == m_pSounds.end() ? nullptr : &found->second;
+const AudioManager::Sound* AudioManager::GetClipBySoundType(SoundType type) {
+    return SoundMgr::Inst().GetClipFromName(static_cast<int>(type));
 }
 
 void AudioManager::SetMusicPlayState(bool state) {
@@ -70,7 +65,7 @@ void AudioManager::SaveSwitch(bool& current, bool state, const char* key) {
 void AudioManager::PlayEffectSound(SoundType type, bool delay) {
     if (!m_bSoundPlayState)
         return;
-    const Sound* sound = FindSound(type);
+    const Sound* sound = GetClipBySoundType(type);
     m_nPlayClipTimes = sound && sound == m_pPlayClip ? m_nPlayClipTimes + 1 : 0;
     m_pPlayClip = sound;
     if (!sound || !delay)
@@ -79,15 +74,19 @@ void AudioManager::PlayEffectSound(SoundType type, bool delay) {
     Delay(*this, wait, [this] { PlayLatestEffect(); });
 }
 
-void AudioManager::PlayLatestEffect() {
-    if (!m_pPlayClip || !m_bSoundPlayState)
+void AudioManager::PlayClipAtPoint(const Sound* sound, Vec2 position, float volume) const {
+    Play(sound, volume / std::max(1.f, glm::length(position) / kUnitsPerWorldUnit));
+}
+
+void AudioManager::Play(const Sound* sound, float volume) const {
+    if (!sound || !m_bSoundPlayState)
         return;
-    Audio::Inst().PlayOneShot(*m_pPlayClip->clip, m_fSfxVolumePercent);
-    effectStarted(m_pPlayClip->name);
+    Audio::Inst().PlayOneShot(*sound->clip, volume);
+    effectStarted(sound->name);
 }
 
 void AudioManager::PlayMusic(SoundType theme, float fadeDuration, MusicStart start) {
-    const Sound* sound = FindSound(theme);
+    const Sound* sound = GetClipBySoundType(theme);
     if (!sound || !m_bMusicPlayState)
         return;
     std::swap(m_pActiveMusic, m_pPreviousMusic);
@@ -122,11 +121,8 @@ void AudioManager::ResumeMusic() {
 
 std::optional<std::string> AudioManager::AudibleMusic() const {
     const AudioSource* source = Audio::Inst().LoudestSource();
-    for (const auto& [type, sound] : m_pSounds) {
-        if (source && sound.clip == source->Clip())
-            return sound.name;
-    }
-    return std::nullopt;
+    const Sound* sound = source ? SoundMgr::Inst().FindByClip(source->Clip()) : nullptr;
+    return sound ? std::optional(sound->name) : std::nullopt;
 }
 
 } // namespace posy

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "framework/audio/sound_mgr.h"
 #include "framework/audio/sound_type.h"
 #include "runtime/anim/tween.h"
 #include "runtime/audio/audio.h"
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace posy {
 
 /// Plays the effects and fades the themes, under the player's two switches. It is silent until `InitData`.
 class AudioManager : public Singleton<AudioManager> {
 public:
+    using Sound = SoundMgr::Sound;
+
     /// Once, after the tables are loaded.
     void InitData();
 
@@ -22,8 +24,14 @@ public:
     void SetMusicPlayState(bool state);
     void SetSoundPlayState(bool state);
 
+    /// Null for a sound without a clip.
+    static const Sound* GetClipBySoundType(SoundType type);
     /// With `delay`, a burst of requests for one sound is spread out, a tenth of its length apart.
     void PlayEffectSound(SoundType type, bool delay = false);
+    /// Plays at once, and leaves a delayed burst as it is.
+    void PlaySound2D(SoundType type) const { Play(GetClipBySoundType(type), m_fSfxVolumePercent); }
+    /// Plays at a point of the world: at `volume` within a world unit of the screen's centre, and fainter beyond.
+    void PlayClipAtPoint(const Sound* sound, Vec2 position, float volume) const;
 
     enum class MusicStart { AtOnce, AfterSilence };
     /// Fades the current theme out and `theme` in, from its beginning.
@@ -41,17 +49,11 @@ public:
     Signal<const std::string&> effectStarted;
 
 private:
-    struct Sound {
-        std::string name;
-        const AudioClip* clip = nullptr;
-    };
-
     bool IsReady() const { return static_cast<bool>(m_pActiveMusic); }
-    const Sound* FindSound(SoundType type) const;
     void SaveSwitch(bool& current, bool state, const char* key);
-    void PlayLatestEffect();
+    void PlayLatestEffect() const { Play(m_pPlayClip, m_fSfxVolumePercent); }
+    void Play(const Sound* sound, float volume) const;
 
-    std::unordered_map<int, Sound> m_pSounds;
     Ref<AudioSource> m_pActiveMusic;
     Ref<AudioSource> m_pPreviousMusic;
     Tween m_pMusicFade;

@@ -27,6 +27,14 @@ void LanguageMgr::SetCurLanguageType(UseLanguageTypes language) {
                                        language == UseLanguageTypes::En ? kSavedEnglish : kSavedChinese);
 }
 
+std::string LanguageMgr::GetLanguageImageSuf(UseLanguageTypes language) {
+    switch (language) {
+    case UseLanguageTypes::En: return "_en";
+    case UseLanguageTypes::Zh: return "_zh";
+    default: return "";
+    }
+}
+
 void LanguageMgr::Use(UseLanguageTypes language) {
     m_eCurLanguageType = language;
     Layouts::Inst().SetLanguageIndex(language == UseLanguageTypes::Zh ? 1 : 0);

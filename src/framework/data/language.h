@@ -18,6 +18,8 @@ public:
     UseLanguageTypes CurLanguageType() const { return m_eCurLanguageType; }
     /// Saves it at once.
     void SetCurLanguageType(UseLanguageTypes language);
+    /// What ends the name of a picture drawn for one language: "_en", "_zh", or "" for none.
+    static std::string GetLanguageImageSuf(UseLanguageTypes language);
 
 private:
     void Use(UseLanguageTypes language);

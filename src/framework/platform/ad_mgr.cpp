@@ -21,6 +21,11 @@ void ADMgr::OnShowVideoCall() {
         StartCoolDown(50, 100);
 }
 
+void ADMgr::OnAdInterstitialTimerEndCall() {
+    if (m_pAdInterstitialTimer)
+        m_pAdInterstitialTimer->StopTimeRun();
+}
+
 bool ADMgr::IsCoolingDown() const {
     return m_pAdInterstitialTimer && m_pAdInterstitialTimer->IsTimerUpdateRun();
 }

@@ -11,6 +11,7 @@ public:
     AdInterstitialTimer() : BaseTimerItem(TimerItemType::EnumAdInterstitial) {}
 
     void StartTimeRun(int disTime) { StartCount(disTime); }
+    void StopTimeRun() { StopCount(); }
 };
 
 /// Paces the interstitials: none during a guide, and none soon after another advertisement.
@@ -22,6 +23,8 @@ public:
     void ShowInterstitial();
     /// A rewarded video has started.
     void OnShowVideoCall();
+    /// Ends the wait now, as its running out would.
+    void OnAdInterstitialTimerEndCall();
 
 private:
     bool IsCoolingDown() const;

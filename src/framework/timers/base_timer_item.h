@@ -53,6 +53,8 @@ protected:
 
     void StartCount(double seconds);
     void StopCount();
+    /// Holds the count where it is, or lets it go on.
+    void SetTimerUpdateRunState(bool isRunning) { m_bIsTimeUpdate = isRunning; }
     /// "DS_TimerDataDate_<name>_<id>"
     std::string GetSaveKey() const;
 

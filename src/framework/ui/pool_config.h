@@ -45,6 +45,7 @@ struct ResourcePathData {
 class ResourcePathConfigMgr : public Singleton<ResourcePathConfigMgr> {
 public:
     void SetResourcePathDataList(std::vector<ResourcePathData> rows) { m_table.Assign(std::move(rows)); }
+    const ResourcePathData* GetResourcePathDataByResourceId(int resourceId) const { return m_table.Find(resourceId); }
     const ResourcePathData* GetResourcePathDataByResourceKeyName(std::string_view keyName) const {
         return m_table.FindIf([keyName](const ResourcePathData& row) { return row.ResourceKeyName == keyName; });
     }

@@ -59,6 +59,13 @@ bool PoolMgr::PoolObject(Object& object, std::string_view key) {
     return true;
 }
 
+int PoolMgr::Count() const {
+    std::size_t count = 0;
+    for (const auto& [key, resource] : m_resourceTable)
+        count += resource.pool.size();
+    return static_cast<int>(count);
+}
+
 void PoolMgr::Enter(PoolSet scene) {
     if (std::ranges::count(m_lEnteredScenes, scene) > 0)
         return;

@@ -19,6 +19,8 @@ public:
     Object* GetObject(std::string_view key, Object& parent);
     /// Gives an instance back under its key, which is its name unless it was renamed. Its own tweens stop.
     bool PoolObject(Object& object, std::string_view key);
+    /// The parked instances of all keys.
+    int Count() const;
 
     void OnEnterLandScene() { Enter(PoolSet::Land); }
     void OnLeaveLandScene() { Leave(PoolSet::Land); }
