@@ -92,5 +92,15 @@ TEST_F(PetTrips, AMapsRowFollowsThePlayersLevel) {
     EXPECT_EQ(maps.GetPetExploreDataByPlayerLvAndType(16, 3)->ExploreId, 23012);
 }
 
+using PetMaps = RulesTest;
+
+TEST_F(PetMaps, AMapWithoutARowHasNoIdButFallsBackOnTheLastRow) {
+    Launch();
+    const PetExploreConfigMgr& maps = PetExploreConfigMgr::Inst();
+    EXPECT_EQ(maps.GetPetExploreIdByPlayerLvAndType(1, 1) % 10, 1);
+    EXPECT_EQ(maps.GetPetExploreIdByPlayerLvAndType(1, 6), 0);
+    EXPECT_NE(maps.GetPetExploreDataByPlayerLvAndType(1, 6), nullptr);
+}
+
 } // namespace
 } // namespace posy

@@ -81,5 +81,18 @@ TEST_F(MapOfPlaces, ATeamIsRestoredToAStateThatCanGoOn) {
     }
 }
 
+TEST_F(MapOfPlaces, AGuidedRunIsHeldAndAResetDropsAnyRun) {
+    Launch();
+    for (const auto& [isGuide, secondsLeft] : {std::pair{true, 600}, {false, 590}}) {
+        Team().OnTeamStartFind(22002, isGuide);
+        Wait(10);
+        EXPECT_EQ(Team().GetTimerCurTimeIntCount(), secondsLeft);
+        Team().OnTeamDataResetCall();
+        Pause(600);
+        EXPECT_EQ(Entry(kKey), "1_0_0");
+        EXPECT_EQ(Team().GetTimerCurTimeIntCount(), 0);
+    }
+}
+
 } // namespace
 } // namespace posy

@@ -96,9 +96,12 @@ void ModelMapFindTeamTimer::OnTeamUnlockCall() {
         SetState(ModelMapFindState::None, 0);
 }
 
-void ModelMapFindTeamTimer::OnTeamStartFind(int mapPlaceId) {
-    if (const ExploreseedData* place = FindPlace(mapPlaceId); place && m_nFindState == ModelMapFindState::None)
-        StartFind(*place);
+void ModelMapFindTeamTimer::OnTeamStartFind(int mapPlaceId, bool isGuide) {
+    const ExploreseedData* place = FindPlace(mapPlaceId);
+    if (!place || m_nFindState != ModelMapFindState::None)
+        return;
+    StartFind(*place);
+    SetTimerUpdateRunState(!isGuide);
 }
 
 void ModelMapFindTeamTimer::OnSpeedUpCall() {
@@ -113,6 +116,11 @@ const ExploreseedData* ModelMapFindTeamTimer::OnTeamGetRewardCall() {
     SetState(ModelMapFindState::None, 0);
     PayReward(*place);
     return place;
+}
+
+void ModelMapFindTeamTimer::OnTeamDataResetCall() {
+    StopCount();
+    SetState(ModelMapFindState::None, 0);
 }
 
 void ModelMapFindTeamTimer::SetState(ModelMapFindState state, int mapPlaceId, std::optional<DateTime> start) {

@@ -43,10 +43,13 @@ public:
 
     // The caller has taken the price.
     void OnTeamUnlockCall();
-    void OnTeamStartFind(int mapPlaceId);
+    /// For a guide the countdown is held, until a speed-up or the next start of the game.
+    void OnTeamStartFind(int mapPlaceId, bool isGuide = false);
     void OnSpeedUpCall();
     /// Pays the reward of a run that is over, without refreshing the displays, and returns its place; else null.
     const ExploreseedData* OnTeamGetRewardCall();
+    /// Makes the team idle from any state, even locked. A run is dropped unpaid.
+    void OnTeamDataResetCall();
 
     // For the team's tent.
     Signal<> findStarted;

@@ -24,10 +24,15 @@ void PetExploreData::Read(const Fields& row) {
         row.Fail("RewardVase", "needs a vase");
 }
 
-const PetExploreData* PetExploreConfigMgr::GetPetExploreDataByPlayerLvAndType(int playerLv, int type) const {
+int PetExploreConfigMgr::GetPetExploreIdByPlayerLvAndType(int playerLv, int type) const {
     const PetExploreData* row = m_table.FindIf([=](const PetExploreData& each) {
         return each.ExploreType == type && each.MinLv <= playerLv && playerLv <= each.MaxLv;
     });
+    return row ? row->ExploreId : 0;
+}
+
+const PetExploreData* PetExploreConfigMgr::GetPetExploreDataByPlayerLvAndType(int playerLv, int type) const {
+    const PetExploreData* row = GetExploreDataById(GetPetExploreIdByPlayerLvAndType(playerLv, type));
     return row || m_table.Rows().empty() ? row : &m_table.Rows().back();
 }
 

@@ -34,6 +34,8 @@ public:
     const PetExploreData* GetExploreDataById(int id) const { return m_table.Find(id); }
     /// The last row when none fits.
     const PetExploreData* GetPetExploreDataByPlayerLvAndType(int playerLv, int type) const;
+    /// 0 when none fits.
+    int GetPetExploreIdByPlayerLvAndType(int playerLv, int type) const;
 
 private:
     ConfigTable<PetExploreData, &PetExploreData::ExploreId> m_table;

@@ -117,7 +117,7 @@ void ObjModelFindTeamTemplate::RefreshOnStart() const {
 }
 
 void ObjModelFindTeamTemplate::Pitch() const {
-    ModelMapPlaceTemplate& place = Scene().GetMapPlace(m_pTimer->GetFindMapPlaceId());
+    ModelMapPlaceTemplate& place = Scene().GetMapPlaceTransByMapPlaceId(m_pTimer->GetFindMapPlaceId());
     place.RefreshModelMapPlaceShow();
     Obj().SetPosition(place.Obj().Position());
     RefreshCountdown();
@@ -150,7 +150,7 @@ void ObjModelFindTeamTemplate::OnBtnTeamClick() {
         UIMgr::Shared<ObjModelMapFindingTip>()->ShowObj(*m_pTimer);
     } else if (const ExploreseedData* place = m_pTimer->OnTeamGetRewardCall()) {
         Hide();
-        Scene().GetMapPlace(place->ID).RefreshModelMapPlaceShow();
+        Scene().GetMapPlaceTransByMapPlaceId(place->ID).RefreshModelMapPlaceShow();
         UIMgr::Shared<ObjModelMapReward>()->ShowPlaceReward(*place);
     }
 }

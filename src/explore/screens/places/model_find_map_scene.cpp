@@ -46,10 +46,10 @@ void ModelFindMapScene::Bind() {
     Child("CanvasUI/ObjMenues").SetInputLocked(true); // Its shops are forms of the garden.
     OnClick("CanvasUI/BtnToLand", [this] { GoToOtherScene(GameSceneTag::Land); });
     for (const ExploreseedData& place : ExploreseedConfigMgr::Inst().GetExploreseedDataList())
-        GetMapPlace(place.ID).SetPlace(place);
+        GetMapPlaceTransByMapPlaceId(place.ID).SetPlace(place);
 }
 
-ModelMapPlaceTemplate& ModelFindMapScene::GetMapPlace(int placeId) const {
+ModelMapPlaceTemplate& ModelFindMapScene::GetMapPlaceTransByMapPlaceId(int placeId) const {
     return Child<ModelMapPlaceTemplate>(fmt::format("{}ObjPlaces/MapPlace{}", kContent, placeId - kFirstPlaceId + 1));
 }
 
@@ -63,14 +63,15 @@ void ModelFindMapScene::OnStarted() {
         tent.RefreshOnStart();
     }
     for (const ExploreseedData& place : ExploreseedConfigMgr::Inst().GetExploreseedDataList())
-        GetMapPlace(place.ID).RefreshModelMapPlaceShow();
+        GetMapPlaceTransByMapPlaceId(place.ID).RefreshModelMapPlaceShow();
     RefreshContentPos();
     Child<ObjModelFindMapBoLangParent>(kContent + "ObjModelFindMapBoLangParent").RefreshOnStart();
 }
 
 void ModelFindMapScene::RefreshContentPos() const {
     if (const int placeId = MostRelevantPlace(); placeId > 0)
-        Child<ScrollView>("ObjModelMapBg/ScrollMap").CenterOn(GetMapPlace(placeId).Obj().WorldPosition());
+        Child<ScrollView>("ObjModelMapBg/ScrollMap")
+            .CenterOn(GetMapPlaceTransByMapPlaceId(placeId).Obj().WorldPosition());
 }
 
 void ModelFindMapScene::OnLateUpdate() {

@@ -15,7 +15,7 @@ public:
     void SetSceneTouchEnable(bool state) override { SetShown("CanvasUI/ImgStopTouch", !state); }
     float ShowCenterPos(Vec2) override { return 0; }
 
-    ModelMapPlaceTemplate& GetMapPlace(int placeId) const;
+    ModelMapPlaceTemplate& GetMapPlaceTransByMapPlaceId(int placeId) const;
 
     void OnStarted() override;
     void OnLateUpdate() override;
