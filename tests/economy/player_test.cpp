@@ -87,5 +87,22 @@ TEST_F(PlayerState, APauseOverMidnightRestoresTheVideoSpeedUps) {
     EXPECT_EQ(Entry(kDiamondVideosKey), "0_2031-03-11");
 }
 
+TEST_F(PlayerState, WhatIsSetOutrightIsKeptInRangeAndPaysNothing) {
+    Launch();
+    HudSpy hud;
+    Player().SetPlayerGoldCount(-5, true);
+    Player().SetPlayerDiamondCount(7, false);
+    Player().SetPlayerHeartCount(3, true);
+    EXPECT_THAT(hud.drawn, ElementsAre("0", "3"));
+
+    for (const auto& [lv, saved] : {std::pair{99, "30_0"}, {0, "1_0"}, {3, "3_0"}}) {
+        Player().SetPlayerLv(lv);
+        EXPECT_EQ(Entry(kLevelKey), saved);
+    }
+    EXPECT_EQ(Player().GetExpText(), "0/200");
+    EXPECT_EQ(Entry(kGoldKey), "0");
+    EXPECT_EQ(Entry(kDiamondKey), "7");
+}
+
 } // namespace
 } // namespace posy

@@ -18,7 +18,7 @@ protected:
                                            shopType, boxNum));
         Launch();
         ShopMgr::Inst().InitData();
-        ShopMgr::Inst().AddShopChildSystemTimers(*TimerMgr::Inst().GetStaticTimerParent());
+        ShopMgr::Inst().AddShopChildSystemTimer(*TimerMgr::Inst().GetStaticTimerParent());
         return *ShopMgr::Inst().GetShopChildSystemByShopChildId(7);
     }
 

@@ -1,3 +1,4 @@
+#include "economy/screens/rewards/move_reward_tip.h"
 #include "framework/app/canvas_load_effect.h"
 #include "framework/ui/pool_mgr.h"
 #include "framework/ui/toast.h"
@@ -115,8 +116,10 @@ TEST_F(WidgetsTest, ThePoolHandsAnInstanceToOneTakerAndWithoutItsPast) {
     Object& used = TakePooledObject(kKey, Root());
     Animate(used).MoveTo({500, 0}, 1).With().ScaleTo(3, 1).Call(Note("arrived"));
     Wait(0.5);
+    const int parkedBefore = pool.Count();
     pool.PoolObject(used, kKey);
     pool.PoolObject(used, kKey);
+    EXPECT_EQ(pool.Count(), parkedBefore + 1);
 
     EXPECT_EQ(pool.GetObject(kKey, Root()), &used);
     EXPECT_NE(pool.GetObject(kKey, Root()), &used);
@@ -144,7 +147,10 @@ TEST_F(WidgetsTest, TheCurtainBlocksWhileItShowsAndReportsOnlyItsLatestRun) {
     curtain.PlayHideAnim(Note("dropped"));
     Wait(0.5);
     curtain.PlayShowAnim(Note("covered"));
+    const auto& strip = top.Child<LoadEffectItem>("ObjContent/LoadItem6");
+    EXPECT_TRUE(strip.GetMoveState());
     Wait(3);
+    EXPECT_FALSE(strip.GetMoveState());
     Tap({0, 0});
     curtain.PlayHideAnim(Note("uncovered"));
     Wait(3);
@@ -173,6 +179,19 @@ TEST_F(WidgetsTest, ThePictureListsDifferOverMissingPictures) {
                                                   before, list, entry));
         EXPECT_EQ(picture.Get<Image>().SpriteName(), after) << list << ": " << before << ", " << entry;
     }
+}
+
+TEST_F(WidgetsTest, ARewardIconReportsEachShowThatRunsToItsEnd) {
+    Object& effect = Build(R"({"use": "Pool/ObjMoveRewardTipItemTemplate"})");
+    const auto& icon = effect.Child<ObjMoveRewardShowItemTemplate>("ObjBigItemParent/BigRewardShowItem");
+    icon.PlayShowAnim1(Note("shown"));
+    Wait(1);
+    icon.PlayShowAnim(Note("cut short"));
+    Wait(0.05);
+    icon.PlayStatic();
+    Wait(1);
+    EXPECT_THAT(notes, ElementsAre("shown"));
+    EXPECT_THAT(icon.Obj().Child("ImgRewardTag").Scale(), IsAt(1, 1));
 }
 
 } // namespace

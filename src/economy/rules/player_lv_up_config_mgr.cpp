@@ -6,12 +6,12 @@ namespace posy {
 
 void PlayerLvUpData::Read(const Fields& row) {
     row("PlayerLv", PlayerLv)("NeedExp", NeedExp)("MaxEnergyNum", MaxEnergyNum)("EnergyAddDisTime", EnergyAddDisTime);
-    row("Gem", Gem)("Coin", Coin);
+    row("ID", ID)("Gem", Gem)("Coin", Coin);
     for (const std::vector<int>& reward : ReadIntTuples(row, "RewardItem", 2)) {
         RewardItemIdArr.push_back(reward[0]);
         RewardItemCountArr.push_back(reward[1]);
     }
-    SkipColumns(row, {"ID", "MaxGiftNum"});
+    SkipColumns(row, {"MaxGiftNum"});
     if (EnergyAddDisTime < 1)
         row.Fail("EnergyAddDisTime", "must be 1 or more");
 }

@@ -7,6 +7,7 @@ namespace posy {
 
 /// A player level: what it pays on arrival, its energy figures, and the way to the next.
 struct PlayerLvUpData {
+    int ID = 0;
     int PlayerLv = 0;
     int NeedExp = 0;
     int MaxEnergyNum = 0;
@@ -22,6 +23,9 @@ class PlayerLvUpConfigMgr : public Singleton<PlayerLvUpConfigMgr> {
 public:
     void SetPlayerLvUpDataList(std::vector<PlayerLvUpData> rows) { m_table.Assign(std::move(rows)); }
     const PlayerLvUpData* GetPlayerLvUpDataInListByLv(int lv) const { return m_table.Find(lv); }
+    const PlayerLvUpData* GetPlayerLvUpDataInListById(int id) const {
+        return m_table.FindIf([id](const PlayerLvUpData& row) { return row.ID == id; });
+    }
     /// For the levels that a player can have. A gap in the table is an `AssetError`.
     const PlayerLvUpData& NeedLv(int lv) const;
 

@@ -20,8 +20,8 @@ int CountOf(int itemId) {
     return ItemMgr::Inst().GetItemHaveCountByItemId(itemId);
 }
 
-void AddCurrency(int itemId, int amount) {
-    ItemMgr::Inst().SetItemHaveCountByItemId(itemId, std::max(0, CommonMgr::SaturatingAdd(CountOf(itemId), amount)));
+void SetCurrency(int itemId, int count) {
+    ItemMgr::Inst().SetItemHaveCountByItemId(itemId, std::max(0, count));
 }
 
 } // namespace
@@ -67,13 +67,21 @@ int PlayerMgr::GetPlayerHeartCount() const {
 void PlayerMgr::AddPlayerGoldCount(int addGoldNum, SystemTypeEnum systemType, bool shouldRefreshShow) {
     if (addGoldNum > 0)
         TaskMgr::Inst().OnPlayerProfitsChangeTaskNeed(addGoldNum, systemType);
-    AddCurrency(CommonMgr::GoldItemId, addGoldNum);
+    SetPlayerGoldCount(CommonMgr::SaturatingAdd(GetPlayerGoldCount(), addGoldNum), shouldRefreshShow);
+}
+
+void PlayerMgr::SetPlayerGoldCount(int goldNum, bool shouldRefreshShow) {
+    SetCurrency(CommonMgr::GoldItemId, goldNum);
     if (shouldRefreshShow)
         RefreshGoldShow();
 }
 
 void PlayerMgr::AddPlayerDiamondCount(int addCount, bool shouldRefreshShow) {
-    AddCurrency(CommonMgr::DiamondItemId, addCount);
+    SetPlayerDiamondCount(CommonMgr::SaturatingAdd(GetPlayerDiamondCount(), addCount), shouldRefreshShow);
+}
+
+void PlayerMgr::SetPlayerDiamondCount(int diamondNum, bool shouldRefreshShow) {
+    SetCurrency(CommonMgr::DiamondItemId, diamondNum);
     if (shouldRefreshShow)
         RefreshDiamondShow();
 }
@@ -81,7 +89,7 @@ void PlayerMgr::AddPlayerDiamondCount(int addCount, bool shouldRefreshShow) {
 void PlayerMgr::AddPlayerEnergyCount(int addCount, bool shouldRefreshShow) {
     if (addCount == 0)
         return;
-    AddCurrency(CommonMgr::EnergyItemId, addCount);
+    SetCurrency(CommonMgr::EnergyItemId, CommonMgr::SaturatingAdd(GetPlayerEnergyCount(), addCount));
     if (m_pEnergyAddTimer)
         m_pEnergyAddTimer->OnEnergyChangeCall();
     if (shouldRefreshShow)
@@ -92,13 +100,17 @@ void PlayerMgr::SetPlayerEnergyCount(int energyNum, bool shouldRefreshShow) {
     energyNum = std::max(0, energyNum);
     if (energyNum == GetPlayerEnergyCount())
         return;
-    ItemMgr::Inst().SetItemHaveCountByItemId(CommonMgr::EnergyItemId, energyNum);
+    SetCurrency(CommonMgr::EnergyItemId, energyNum);
     if (shouldRefreshShow)
         RefreshEnergyShow();
 }
 
 void PlayerMgr::AddPlayerHeartCount(int addNum, bool shouldRefreshShow) {
-    AddCurrency(CommonMgr::HeartItemId, addNum);
+    SetPlayerHeartCount(CommonMgr::SaturatingAdd(GetPlayerHeartCount(), addNum), shouldRefreshShow);
+}
+
+void PlayerMgr::SetPlayerHeartCount(int heartNum, bool shouldRefreshShow) {
+    SetCurrency(CommonMgr::HeartItemId, heartNum);
     if (shouldRefreshShow)
         RefreshHeartShow();
 }

@@ -32,6 +32,10 @@ public:
     void AddPlayerDiamondCount(int addCount, bool shouldRefreshShow);
     void AddPlayerEnergyCount(int addCount, bool shouldRefreshShow);
     void AddPlayerHeartCount(int addNum, bool shouldRefreshShow);
+    /// Gold that is set is not earned: the tasks hear nothing of it.
+    void SetPlayerGoldCount(int goldNum, bool shouldRefreshShow);
+    void SetPlayerDiamondCount(int diamondNum, bool shouldRefreshShow);
+    void SetPlayerHeartCount(int heartNum, bool shouldRefreshShow);
     /// The timer is not told: an interval that is running goes on, and looks at the store when it ends.
     void SetPlayerEnergyCount(int energyNum, bool shouldRefreshShow);
     /// Where regeneration stops. Other gains may go beyond it.
@@ -41,6 +45,8 @@ public:
 
     int PlayerLv() const { return m_nPlayerLv; }
     int PlayerExp() const { return m_nPlayerExp; }
+    /// Jumps to a level and saves it. Nothing is paid, and nobody is told.
+    void SetPlayerLv(int lv);
     /// Pays, and queues a popup for, every level that this reaches.
     void AddPlyerExp(int addExp, bool shouldRefresh);
 
@@ -103,6 +109,7 @@ public:
 
 private:
     void LoadLvAndExp();
+    void SaveLvAndExp() const;
     void SetPlayerExp(int value);
     bool IsMaxLv() const;
     void PlayerLvUpCall();

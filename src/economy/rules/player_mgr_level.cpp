@@ -35,6 +35,16 @@ void PlayerMgr::LoadLvAndExp() {
     m_nPlayerLvUpExp = Level(m_nPlayerLv).NeedExp;
 }
 
+void PlayerMgr::SaveLvAndExp() const {
+    SaveDataMgr::Inst().SetStringSaveData(SaveDataDefine::DS_PlayerLvAndExp, JoinFields(m_nPlayerLv, m_nPlayerExp));
+}
+
+void PlayerMgr::SetPlayerLv(int lv) {
+    m_nPlayerLv = std::clamp(lv, 1, CommonMgr::PlayerMaxLv);
+    m_nPlayerLvUpExp = Level(m_nPlayerLv).NeedExp;
+    SaveLvAndExp();
+}
+
 bool PlayerMgr::IsMaxLv() const {
     return m_nPlayerLv >= CommonMgr::PlayerMaxLv;
 }
@@ -74,7 +84,7 @@ void PlayerMgr::SetPlayerExp(int value) {
     }
     if (m_nPlayerLv > oldLv)
         OnPlayerLvUpOverCall(oldLv);
-    SaveDataMgr::Inst().SetStringSaveData(SaveDataDefine::DS_PlayerLvAndExp, JoinFields(m_nPlayerLv, m_nPlayerExp));
+    SaveLvAndExp();
 }
 
 void PlayerMgr::PlayerLvUpCall() {

@@ -13,7 +13,7 @@ namespace posy {
 
 void RegisterRewardComponents(Layouts& layouts) {
     layouts.Register<SpecialTransformMgr, RewardItemMoveEffect, MoveEffectItemTemplate>();
-    layouts.Register<ObjAllRewardTips, ObjMoveRewardTipItemTemplate, NormalRewardTip>();
+    layouts.Register<ObjAllRewardTips, ObjMoveRewardTipItemTemplate, ObjMoveRewardShowItemTemplate, NormalRewardTip>();
     layouts.Register<BigBoxRewardTip, BigBoxRewardTipItemTemplate>();
     layouts.Register<GetRewardForm, StarWink, PlayerLvUpTipForm>();
 }

@@ -7,8 +7,8 @@ namespace posy {
 
 void ShopConfigData::Read(const Fields& row) {
     row("ID", ID)("NameCn", NameCn)("NameEn", NameEn)("ShopType", ShopType)("ShopSystemType", ShopSystemType);
-    row("BoxNum", BoxNum);
-    SkipColumns(row, {"DescCn", "DescEn", "RefreshCostStr", "MaxTimes", "IsQuChong"});
+    row("DescCn", DescCn)("DescEn", DescEn)("BoxNum", BoxNum);
+    SkipColumns(row, {"RefreshCostStr", "MaxTimes", "IsQuChong"});
 
     for (const std::vector<int>& group : ReadIntTuples(row, "GroupIdsStr", 2)) {
         GroupIds.push_back(group[0]);
@@ -29,6 +29,10 @@ void ShopConfigData::Read(const Fields& row) {
 
 const std::string& ShopConfigData::GetName() const {
     return ByLanguage(NameCn, NameEn);
+}
+
+const std::string& ShopConfigData::GetDesc() const {
+    return ByLanguage(DescCn, DescEn);
 }
 
 void ShopGroupData::Read(const Fields& row) {

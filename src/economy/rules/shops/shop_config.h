@@ -15,6 +15,7 @@ enum class ShopOpener { Feature = 1, Activity = 2 };
 struct ShopConfigData {
     int ID = 0;
     std::string NameCn, NameEn;
+    std::string DescCn, DescEn;
     ShopOpener ShopType = ShopOpener::Feature;
     int ShopSystemType = 0;          ///< The feature or activity that opens it.
     int BoxNum = 0;                  ///< The goods drawn at a refresh; 0 takes the whole group.
@@ -24,6 +25,7 @@ struct ShopConfigData {
 
     void Read(const Fields& row);
     const std::string& GetName() const;
+    const std::string& GetDesc() const;
 };
 
 class ShopConfigMgr : public Singleton<ShopConfigMgr> {

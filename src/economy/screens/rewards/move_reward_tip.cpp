@@ -40,6 +40,18 @@ private:
 
 } // namespace
 
+void ObjMoveRewardShowItemTemplate::PlayShowAnim(Action afterFunc) const {
+    PlayClipThen(Obj(), "MoveRewardShowItemShow", "AfterPlayShowAnim", std::move(afterFunc));
+}
+
+void ObjMoveRewardShowItemTemplate::PlayShowAnim1(Action afterFunc) const {
+    PlayClipThen(Obj(), "MoveRewardShowItemShow1", "AfterPlayShowAnim1", std::move(afterFunc));
+}
+
+void ObjMoveRewardShowItemTemplate::PlayStatic() const {
+    Obj().Get<Animator>().Play("MoveRewardShowItemStatic");
+}
+
 void ObjMoveRewardTipItemTemplate::ShowMoveRewardAct(const MoveRewardTipActStruct& act, Action onArrival) {
     m_act = act;
     m_act.SamllItemCount = std::clamp(act.SamllItemCount, 1, Child(kSmallCarrier).ChildCount());
@@ -54,8 +66,9 @@ void ObjMoveRewardTipItemTemplate::ShowMoveRewardAct(const MoveRewardTipActStruc
     big.SetPosition(Child("ObjShow").Position());
     big.SetScale(act.ImgScale * act.ShowScale);
     big.Show();
-    Child(kBigIcon).Child<Image>("ImgRewardTag").SetSprite(act.ShowSprite);
-    PlayClipThen(Child(kBigIcon), "MoveRewardShowItemShow", "AfterPlayShowAnim", [this] { Drop(); });
+    const auto& icon = Child<ObjMoveRewardShowItemTemplate>(kBigIcon);
+    icon.SetRewardSprite(act.ShowSprite);
+    icon.PlayShowAnim([this] { Drop(); });
 }
 
 void ObjMoveRewardTipItemTemplate::DeriveTimesFromSpeeds() {

@@ -23,6 +23,18 @@ struct MoveRewardTipActStruct {
     float MoveSpeed = 1;
 };
 
+/// The big icon of a drop-and-fly effect.
+class ObjMoveRewardShowItemTemplate : public Widget {
+public:
+    void SetRewardSprite(std::string_view sprite) const { SetSprite("ImgRewardTag", sprite); }
+    /// Swells into place.
+    void PlayShowAnim(Action afterFunc) const;
+    /// Springs up from nothing, with a wobble.
+    void PlayShowAnim1(Action afterFunc) const;
+    /// Stands at rest at once. A show that this cuts short never reports.
+    void PlayStatic() const;
+};
+
 /// Plays one drop-and-fly effect and goes back to the pool.
 class ObjMoveRewardTipItemTemplate : public Widget {
 public:

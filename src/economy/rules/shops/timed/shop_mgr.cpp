@@ -10,7 +10,7 @@ void ShopMgr::InitData() {
         m_pShopItemSystemList.emplace_back(std::make_unique<ShopChildSystem>(config))->InitData();
 }
 
-void ShopMgr::AddShopChildSystemTimers(StaticTimerParent& engine) const {
+void ShopMgr::AddShopChildSystemTimer(StaticTimerParent& engine) const {
     for (const auto& shop : m_pShopItemSystemList) {
         if (!shop->IsShouldRefreshByTimer())
             continue;

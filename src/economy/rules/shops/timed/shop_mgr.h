@@ -11,11 +11,11 @@ class StaticTimerParent;
 enum class SystemTypeEnum;
 
 /// Owns the timed shops, one for each row of the shop table. No form shows them yet, so the game does not set them
-/// up; to switch them on, call `InitData` with the managers and `AddShopChildSystemTimers` with the timers.
+/// up; to switch them on, call `InitData` with the managers and `AddShopChildSystemTimer` with the timers.
 class ShopMgr : public Singleton<ShopMgr> {
 public:
     void InitData();
-    void AddShopChildSystemTimers(StaticTimerParent& engine) const;
+    void AddShopChildSystemTimer(StaticTimerParent& engine) const;
     ShopChildSystem* GetShopChildSystemByShopChildId(int shopChildId) const;
 
     void OnSystemOpenCall(SystemTypeEnum systemType) const;
