@@ -70,6 +70,7 @@ void LandItem::Configure(const Fields& settings) {
 void LandItem::Bind() {
     SetSprite("SpriteLockLand", "plot_locked_" + std::to_string(m_nLandId % kTurfCount + 1));
     m_pWaterResPos = Child("SpriteWater").Position();
+    m_pHarvestedFlower = Child<HarvestedFlower>("ObjGetFlower");
     OnClick("BtnLand", [this] { OnBtnLandClick(); });
     OnClick("BtnPlant", [this] { OnBtnLandClick(); });
     OnClick("BtnWater", [this] { OnBtnWaterClick(); });
@@ -240,8 +241,7 @@ void LandItem::OnLandPlantBeWaterCall() {
 
 void LandItem::ShowHarvest(int flowerCultivateId, int addExp) {
     const CultivateDate& crop = Crop(flowerCultivateId);
-    Child<HarvestedFlower>("ObjGetFlower")
-        .FlyToWareHouse(crop.FlowerId, crop.HarvestNum, m_random.Float(0, kMaxHarvestDelaySeconds));
+    m_pHarvestedFlower->FlyToWareHouse(crop.FlowerId, crop.HarvestNum, m_random.Float(0, kMaxHarvestDelaySeconds));
     SetText("ObjAddExpTip/TextAddExpNum", "+" + std::to_string(addExp));
     ShowTip("ObjAddExpTip", "LandItemAddExpTipShowAnim");
     PlayEffect("EffectHarvest");

@@ -9,6 +9,8 @@
 
 namespace posy {
 
+class HarvestedFlower;
+
 /// One plot on the map: it draws the plot's state, answers its taps, and takes the seeds dragged over it.
 ///
 /// Layout: the plot's number, from 1.
@@ -46,6 +48,7 @@ private:
     void SetWateringShown(bool shown) const;
 
     int m_nLandId = 0;
+    Ref<HarvestedFlower> m_pHarvestedFlower; ///< No child of the plot while it flies.
     Vec2 m_pWaterResPos{0};
     std::optional<Growth> m_shownGrowth; ///< None until it is first drawn.
     Tween m_stageAnim;                   ///< The falling water tag, or the soaking: the next state ends it.
