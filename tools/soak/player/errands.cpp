@@ -4,7 +4,10 @@
 #include "economy/rules/wanli_well_mgr.h"
 #include "explore/rules/pet_explore_config_mgr.h"
 #include "explore/rules/pet_explore_mgr.h"
-#include "framework/data/common_mgr.h"
+#include "flowers/rules/cultivate_config_mgr.h"
+#include "flowers/rules/flower_unlock_and_star_mgr.h"
+#include "flowers/rules/gene_config_mgr.h"
+#include "land/rules/land_lv_up_config_mgr.h"
 #include "soak/player/player.h"
 #include "tasks/rules/features/system_type.h"
 
@@ -15,6 +18,8 @@ constexpr std::array kShopTabs{1003, 1002, 1001};
 constexpr int kDewdropId = 10200;
 /// Enough for the last tray, or for several new boards.
 constexpr int kDiamondsToKeep = 130;
+/// Less gold than this is not worth a visit to the shop.
+constexpr int kSpree = 5000;
 
 bool IsOutOfEnergy() {
     return Held(CommonMgr::EnergyItemId) == 0;
@@ -36,7 +41,7 @@ struct Offer {
 };
 
 /// For diamonds while they are plenty, or else for gold.
-std::optional<Offer> FindAffordable(int itemId) {
+std::optional<Offer> FindAffordable(int itemId, int goldToKeep) {
     std::optional<Offer> found;
     for (std::size_t tab = 0; tab < kShopTabs.size(); ++tab) {
         const int group = ShopConfigMgr::Inst().GetShopConfigDataById(kShopTabs[tab])->GroupIds.front();
@@ -45,15 +50,18 @@ std::optional<Offer> FindAffordable(int itemId) {
                 continue;
             if (goods->PriceType == ItemTypeEnum::Gem && goods->PriceNum <= Diamonds() - kDiamondsToKeep)
                 return Offer{tab, goods};
-            if (goods->PriceType == ItemTypeEnum::Gold && goods->PriceNum <= Gold())
+            if (goods->PriceType == ItemTypeEnum::Gold && goods->PriceNum <= Gold() - goldToKeep)
                 found = Offer{tab, goods};
         }
     }
     return found;
 }
 
-bool Buy(Player& player, Wish wish) {
-    const std::optional<Offer> offer = Held(wish.itemId) < wish.count ? FindAffordable(wish.itemId) : std::nullopt;
+bool Buy(Player& player, Wish wish, int goldToKeep = 0) {
+    const auto nextOffer = [&] {
+        return Held(wish.itemId) < wish.count ? FindAffordable(wish.itemId, goldToKeep) : std::nullopt;
+    };
+    const std::optional<Offer> offer = nextOffer();
     if (!offer)
         return false;
     Hands& hands = player.hands;
@@ -61,12 +69,29 @@ bool Buy(Player& player, Wish wish) {
     if (const std::string tab = fmt::format("ImgNormalType{}/BtnType", offer->tab + 1); hands.Find(tab))
         hands.Tap(tab);
     hands.Tap(fmt::format("GemShopItem{}", offer->goods->Id));
-    while (Held(wish.itemId) < wish.count && FindAffordable(wish.itemId).value_or(Offer{}).goods == offer->goods) {
+    while (nextOffer().value_or(Offer{}).goods == offer->goods) {
         const int before = Held(wish.itemId);
         hands.Tap("BtnBuy");
         player.Did("item shop", Held(wish.itemId) > before);
     }
     return true;
+}
+
+/// Gold that neither the lab nor the next plot needs goes into the cheapest star there is.
+bool BuyStarMaterials(Player& player) {
+    const FlowerUnlockAndStarMgr& flowers = FlowerUnlockAndStarMgr::Inst();
+    const LandLvUpData* plot = NextPlot();
+    const int goldToKeep = Gold() - player.wishes.Spare(CommonMgr::GoldItemId) + (plot ? plot->UnlockCost : 0);
+    if (!IsOpen(SystemTypeEnum::CultivateManual) || player.wishes.flowerToStar != 0 || Gold() < goldToKeep + kSpree)
+        return false;
+    int fewestStars = kMaxFlowerStarLv;
+    for (const int flowerId : flowers.GetUnlockFlowerIds()) {
+        if (flowers.GetFlowerStarLv(flowerId) < GeneConfigMgr::Inst().GetGeneDataByFlowerId(flowerId)->MaxLv)
+            fewestStars = std::min(fewestStars, flowers.GetFlowerStarLv(flowerId));
+    }
+    return std::ranges::any_of(FlowerUnlockAndStarMgr::GetStarUpNeedItemAndNum(fewestStars), [&](const auto& need) {
+        return Buy(player, {need.itemId, need.num}, goldToKeep);
+    });
 }
 
 } // namespace
@@ -94,7 +119,8 @@ bool BuySupplies(Player& player) {
         return false;
     if (player.isWasteful && player.FirstTimeToday("spree"))
         return Buy(player, {kDewdropId, std::numeric_limits<int>::max()});
-    return std::ranges::any_of(player.wishes.items, [&](const Wish& wish) { return Buy(player, wish); });
+    return std::ranges::any_of(player.wishes.items, [&](const Wish& wish) { return Buy(player, wish); }) ||
+           BuyStarMaterials(player);
 }
 
 bool TendPet(Player& player) {

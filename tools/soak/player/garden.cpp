@@ -185,15 +185,14 @@ bool DigUp(Player& player) {
 }
 
 bool BuyPlot(Player& player) {
-    const int landId = LandItemMgr::Inst().GetNextUnlockLandItemId();
-    const LandLvUpData* plot = LandLvUpConfigMgr::Inst().GetLandLvUpDataInListById(landId);
+    const LandLvUpData* plot = NextPlot();
     const TaskPtr& task = LandUnlockTaskMgr::Inst().GetTaskItem();
     if (!plot || plot->UnlockLv > Level() || plot->UnlockCost > player.wishes.Spare(CommonMgr::GoldItemId) ||
         (task && !task->IsTaskMeetNeedCondition()))
         return false;
-    player.hands.Open(ButtonOf(landId, "BtnLand"), "UnlockLandForm");
+    player.hands.Open(ButtonOf(plot->ID, "BtnLand"), "UnlockLandForm");
     player.hands.Tap("BtnUnlock");
-    player.Did("new plot", StateOf(landId).LockType == LandLock::Open);
+    player.Did("new plot", StateOf(plot->ID).LockType == LandLock::Open);
     return true;
 }
 

@@ -160,6 +160,10 @@ int Seedlings(int flowerId) {
     return FlowerSeedlingMgr::Inst().GetFlowerSeedingAllNumByFlowerId(flowerId);
 }
 
+const LandLvUpData* NextPlot() {
+    return LandLvUpConfigMgr::Inst().GetLandLvUpDataInListById(LandItemMgr::Inst().GetNextUnlockLandItemId());
+}
+
 int YieldOf(int flowerId) {
     return CropOf(flowerId).HarvestTimes * CropOf(flowerId).HarvestNum;
 }
@@ -180,9 +184,7 @@ Wishes Wishes::Read() {
     Wishes wishes;
     for (const TaskPtr& task : MainTaskMgr::Inst().GetTakeMainTaskList())
         AddTask(wishes, task, Urgency::Goal);
-    const auto* plot =
-        LandLvUpConfigMgr::Inst().GetLandLvUpDataInListById(LandItemMgr::Inst().GetNextUnlockLandItemId());
-    if (plot && plot->UnlockLv <= PlayerMgr::Inst().PlayerLv())
+    if (const LandLvUpData* plot = NextPlot(); plot && plot->UnlockLv <= PlayerMgr::Inst().PlayerLv())
         AddTask(wishes, LandUnlockTaskMgr::Inst().GetTaskItem(), Urgency::Goal);
     AddLab(wishes);
     AddStar(wishes);

@@ -5,10 +5,14 @@
 
 namespace posy {
 
+struct LandLvUpData;
+
 int Held(int itemId);
 int Gold();
 int Diamonds();
 int Seedlings(int flowerId);
+/// Null once all are open.
+const LandLvUpData* NextPlot();
 
 struct Wish {
     int itemId;
