@@ -38,13 +38,8 @@ bool IsOnScreen(Vec2 point) {
     return Stage::Inst().Root().LocalRect().Contains(point);
 }
 
-Object* FrontHit(Vec2 point) {
-    const std::vector<Object*> hits = Input::Inst().Raycast(point);
-    return hits.empty() ? nullptr : hits.front();
-}
-
 bool Reaches(Vec2 point, const Object& object) {
-    Object* hit = IsOnScreen(point) ? FrontHit(point) : nullptr;
+    Object* hit = IsOnScreen(point) ? Session::FrontHit(point) : nullptr;
     if (!hit)
         return false;
     // A label takes no touches itself: touching it means touching what it lies on.
@@ -147,6 +142,11 @@ void Session::Reveal(Object& object) {
         }
     }
     device.RunFrame();
+}
+
+Object* Session::FrontHit(Vec2 point) {
+    const std::vector<Object*> hits = Input::Inst().Raycast(point);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 std::optional<Vec2> Session::FindTouchPoint(Object& object) {

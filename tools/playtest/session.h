@@ -35,6 +35,8 @@ public:
     /// Scrolls the map or lists that hold `object` until it is as central as it gets.
     void Reveal(Object& object);
 
+    /// What a touch there would hit, or null.
+    static Object* FrontHit(Vec2 point);
     /// A point at which a touch reaches `object`: its centre, unless only some other part of it is free.
     static std::optional<Vec2> FindTouchPoint(Object& object);
     /// Like `FindTouchPoint`, but says why there is none.

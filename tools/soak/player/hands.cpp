@@ -46,16 +46,11 @@ bool Answers(const Object& object) {
     return !object.IsInputLocked() && (!button || button->IsInteractable());
 }
 
-Object* FrontHit(Vec2 point) {
-    const std::vector<Object*> hits = Input::Inst().Raycast(point);
-    return hits.empty() ? nullptr : hits.front();
-}
-
 /// A free spot of the view from which a finger has room to pull by `pull`.
 std::optional<Vec2> FindGrip(const ScrollView& view, const Rect& window, Vec2 pull) {
     for (const Vec2 offset : {Vec2{0}, Vec2{0.15f, 0}, Vec2{0, -0.15f}, Vec2{0.15f, -0.15f}, Vec2{-0.15f, 0.15f}}) {
         const Vec2 point = window.Center() - pull / 2.f + offset * window.Size();
-        if (const Object* hit = FrontHit(point); hit && hit->IsAtOrBelow(view.Obj()))
+        if (const Object* hit = Session::FrontHit(point); hit && hit->IsAtOrBelow(view.Obj()))
             return point;
     }
     return std::nullopt;
@@ -137,9 +132,9 @@ void Hands::Touch(const Target& target) {
     // A bubble may sway in between the finger and its aim. Lifting the finger then does nothing.
     for (bool hasSlipped = true; hasSlipped;) {
         const Vec2 point = Reach(target);
-        const Object* aim = Input::HandlerOf(FrontHit(point));
+        const Object* aim = Input::HandlerOf(Session::FrontHit(point));
         m_session.Press(point);
-        hasSlipped = Input::HandlerOf(FrontHit(point)) != aim;
+        hasSlipped = Input::HandlerOf(Session::FrontHit(point)) != aim;
         m_session.Release();
     }
 }

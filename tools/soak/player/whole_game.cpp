@@ -6,9 +6,11 @@
 #include "shop/rules/flower_shop_sale_desk_mgr.h"
 #include "soak/player/save_script.h"
 #include "soak/player/visits.h"
+#include "tasks/rules/families/branch_task_mgr.h"
 #include "tasks/rules/families/main_task_mgr.h"
 #include "tasks/rules/features/system_open_config.h"
 #include "tasks/rules/task_config.h"
+#include "tasks/rules/task_item_class.h"
 #include "tasks/rules/task_mgr.h"
 
 #include <malloc.h>
@@ -26,6 +28,7 @@ constexpr int kFirstDayOfLastLevel = 14, kLastDayOfLastLevel = 35;
 /// So many days without a new level or a finished main task are being stuck.
 constexpr int kStuckDays = 4;
 
+constexpr int kFirstFlowerId = 13001;
 constexpr int kMiddleLevel = 9;
 constexpr int kLevelOfWastefulGame = 10;
 
@@ -144,6 +147,8 @@ private:
         for (const auto& [level, limit] : kLevelsByMinute)
             Require(m_level >= level || minutes <= limit, fmt::format("level {} is late", level));
         Require(m_level == CommonMgr::PlayerMaxLv || m_visits.Day() <= kLastDayOfLastLevel, "the last level is late");
+        const TaskPtr& favour = BranchTaskMgr::Inst().GetTaskItemClass();
+        Require(!favour || !favour->pTNCVideo.IsEnable(), "the favours have run into their video");
         while (m_level < Level())
             OnNextLevel();
     }
@@ -207,8 +212,6 @@ private:
         CheckHeap(before, fmt::format("over {} reloads of the land", kReloads));
         Require(!m_visits.session.log.HasError(), "an error was logged");
     }
-
-    static constexpr int kFirstFlowerId = 13001;
 
     Visits m_visits;
     int m_seed;
