@@ -32,12 +32,8 @@ int CountFromLeftovers(const Wishes& wishes, int goodId) {
     return count;
 }
 
-Wish ChooseBouquets(const Wishes& wishes) {
-    for (const Wish& wish : wishes.bouquets) {
-        if (const int possible = FlowerShopVaseGoodMakeMgr::GetMaxMakeCount(wish.itemId); possible > 0)
-            return {wish.itemId, std::min(wish.count, possible)};
-    }
-    // The dearest that would fill most of a desk.
+/// The dearest that would fill most of a desk.
+Wish ChooseForDesk(const Wishes& wishes) {
     constexpr int kSmallestBatch = 3;
     Wish best{0, 0};
     for (const int goodId : VaseGoodsConfigMgr::Inst().GetVaseGoodIds()) {
@@ -47,6 +43,17 @@ Wish ChooseBouquets(const Wishes& wishes) {
             best = {goodId, count};
     }
     return best;
+}
+
+Wish ChooseBouquets(const Wishes& wishes) {
+    const Wish forDesk = ChooseForDesk(wishes);
+    if (forDesk.count > 0 && !IsAnyDeskSelling())
+        return forDesk;
+    for (const Wish& wish : wishes.bouquets) {
+        if (const int possible = FlowerShopVaseGoodMakeMgr::GetMaxMakeCount(wish.itemId); possible > 0)
+            return {wish.itemId, std::min(wish.count, possible)};
+    }
+    return forDesk;
 }
 
 void Arrange(Hands& hands, const VaseGoodsData& good) {
@@ -71,6 +78,14 @@ void StockDesk(Player& player, int desk, const std::string& button, int place) {
 }
 
 } // namespace
+
+bool IsAnyDeskSelling() {
+    for (int desk = 1; desk <= FlowerShopSaleDeskMgr::kDeskCount; ++desk) {
+        if (FlowerShopSaleDeskMgr::Inst().GetDeskStateByDeskTag(desk) == FlowerShopVaseSaleDeskState::SellVaseGood)
+            return true;
+    }
+    return false;
+}
 
 bool CollectBouquets(Player& player) {
     if (BenchState() != FlowerVaseGoodMakeState::Over)

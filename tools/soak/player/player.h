@@ -33,6 +33,7 @@ private:
 
 bool IsOpen(SystemTypeEnum feature);
 int Level();
+bool IsAnyDeskSelling();
 
 /// A chore starts on the idle land, may leave forms open, and returns whether it found anything to do.
 using Chore = bool (*)(Player&);

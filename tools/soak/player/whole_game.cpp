@@ -3,7 +3,6 @@
 #include "explore/rules/pet_explore_mgr.h"
 #include "land/rules/land_item_mgr.h"
 #include "runtime/scene/stage.h"
-#include "shop/rules/flower_shop_sale_desk_mgr.h"
 #include "soak/player/save_script.h"
 #include "soak/player/visits.h"
 #include "tasks/rules/families/branch_task_mgr.h"
@@ -61,14 +60,6 @@ int MainTasksLeft() {
     return static_cast<int>(std::ranges::count_if(rows, [](const TaskItemData* row) {
         return TaskMgr::Inst().GetTaskItemState(row->ID) != TaskState::Submitted;
     }));
-}
-
-bool IsAnyDeskSelling() {
-    for (int desk = 1; desk <= FlowerShopSaleDeskMgr::kDeskCount; ++desk) {
-        if (FlowerShopSaleDeskMgr::Inst().GetDeskStateByDeskTag(desk) == FlowerShopVaseSaleDeskState::SellVaseGood)
-            return true;
-    }
-    return false;
 }
 
 /// One player's game, and the watch that is kept over it.
@@ -175,8 +166,8 @@ private:
             WriteSave("middle.inc", "A game in full swing");
         const bool isLateDue = m_savesWritten == 1 && Level() == CommonMgr::PlayerMaxLv;
         m_visits.postponed = isLateDue ? TendMainTasks : nullptr;
-        if (isLateDue && LandItemMgr::Inst().GetUnlockLandNum() == CommonMgr::TotalLandItemCount &&
-            IsAnyDeskSelling() && PetExploreMgr::Inst().GetPetExploreState() == PetExploreState::Exploring)
+        if (isLateDue && !NextPlot() && IsAnyDeskSelling() &&
+            PetExploreMgr::Inst().GetPetExploreState() == PetExploreState::Exploring)
             WriteSave("late.inc", "Every plot open, and the last main tasks still to do");
     }
 
