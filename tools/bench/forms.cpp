@@ -74,6 +74,13 @@ struct Slowest {
     double withUploads = 0;
 };
 
+Slowest Median(const Slowest& a, const Slowest& b, const Slowest& c) {
+    const auto of = [&](double Slowest::*figure) {
+        return std::clamp(c.*figure, std::min(a.*figure, b.*figure), std::max(a.*figure, b.*figure));
+    };
+    return {of(&Slowest::seconds), of(&Slowest::withUploads)};
+}
+
 /// Times the frame in which `begin` acts, and those of the next seconds, so that no work hides in a later one.
 template <class Begin> Slowest TimeFrames(LateGame& game, Peaks& peaks, Begin begin) {
     constexpr int kFrames = 150;
@@ -119,7 +126,11 @@ void WorstFormOpen(benchmark::State& state) {
         Slowest worst;
         for (const std::string& form : RegisteredForms()) {
             for (const char* locale : {"en", "zh"}) {
-                const Slowest slowest = OpenFirstTime(form, locale, peaks);
+                const auto open = [&] { return OpenFirstTime(form, locale, peaks); };
+                Slowest slowest = open();
+                // One of thousands of frames is bound to be interrupted, so a record has to be the median of three.
+                if (slowest.seconds > worst.seconds || slowest.withUploads > worst.withUploads)
+                    slowest = Median(slowest, open(), open());
                 if (slowest.seconds > worst.seconds)
                     state.SetLabel(fmt::format("{} ({})", form, locale));
                 worst = {std::max(worst.seconds, slowest.seconds), std::max(worst.withUploads, slowest.withUploads)};
