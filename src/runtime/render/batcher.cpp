@@ -50,6 +50,18 @@ Rect BoundsOf(const Quad& quad) {
             glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
 }
 
+/// Adds a convex shape as a fan of triangles. For a quad the count is known, and the loops unroll.
+template <std::size_t Count> void Append(Batcher::Batch& batch, std::span<const Vertex, Count> corners) {
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const Vertex& corner : corners)
+        batch.vertices.push_back(corner);
+    for (int corner = 2; corner < std::ssize(corners); ++corner) {
+        batch.indices.push_back(first);
+        batch.indices.push_back(first + corner - 1);
+        batch.indices.push_back(first + corner);
+    }
+}
+
 } // namespace
 
 void Batcher::Begin(const Rect& screen) {
@@ -65,20 +77,9 @@ void Batcher::Add(Texture* texture, const Quad& quad) {
         return;
     // The graphics card cuts at the screen's own edge for nothing.
     if (visible == bounds || m_clip == m_screen)
-        AddPolygon(texture, quad, visible);
+        Append(ClaimBatch(texture, visible), std::span(quad));
     else if (const Polygon polygon = Clipped(quad, m_clip); polygon.count >= 3)
-        AddPolygon(texture, std::span(polygon.corners).first(polygon.count), visible);
-}
-
-void Batcher::AddPolygon(Texture* texture, std::span<const Vertex> corners, const Rect& bounds) {
-    Batch& batch = ClaimBatch(texture, bounds);
-    const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
-    for (int corner = first + 2; corner < std::ssize(batch.vertices); ++corner) {
-        batch.indices.push_back(first);
-        batch.indices.push_back(corner - 1);
-        batch.indices.push_back(corner);
-    }
+        Append(ClaimBatch(texture, visible), std::span(polygon.corners).first(polygon.count));
 }
 
 Batcher::Batch& Batcher::ClaimBatch(Texture* texture, const Rect& bounds) {

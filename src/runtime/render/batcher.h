@@ -45,7 +45,6 @@ public:
     std::span<const Batch> Batches() const { return std::span(m_batches).first(m_batchCount); }
 
 private:
-    void AddPolygon(Texture* texture, std::span<const Vertex> corners, const Rect& bounds);
     Batch& ClaimBatch(Texture* texture, const Rect& bounds);
     Batch& NewBatch(Texture* texture);
 

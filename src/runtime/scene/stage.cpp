@@ -55,6 +55,11 @@ void Stage::RunFrame(double seconds) {
 }
 
 void Stage::StartNewComponents() {
+    const auto isSettled = [](const Ref<Component>& component) {
+        return component && component->m_enabled && component->m_started;
+    };
+    if (std::ranges::all_of(m_running, isSettled))
+        return;
     std::erase_if(m_running, [](const Ref<Component>& component) {
         if (component && !component->m_enabled)
             component->m_listed = false;
