@@ -1,6 +1,6 @@
 #include "content/sources.h"
 #include "content/tables.h"
-#include "runtime/render/fonts.h"
+#include "runtime/render/lettering/fonts.h"
 #include "support/device_test.h"
 
 namespace posy::content {

@@ -4,7 +4,7 @@
 #include "runtime/render/image.h"
 #include "runtime/render/screen.h"
 #include "runtime/render/text.h"
-#include "runtime/render/texture_store.h"
+#include "runtime/render/textures/texture_store.h"
 #include "runtime/scene/layout.h"
 #include "runtime/scene/stage.h"
 #include "support/device_test.h"

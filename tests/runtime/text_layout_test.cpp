@@ -1,5 +1,5 @@
-#include "runtime/render/fonts.h"
-#include "runtime/render/text_layout.h"
+#include "runtime/render/lettering/fonts.h"
+#include "runtime/render/lettering/text_layout.h"
 #include "support/device_test.h"
 
 namespace posy {

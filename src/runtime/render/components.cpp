@@ -2,8 +2,8 @@
 
 #include "runtime/render/hole_backdrop.h"
 #include "runtime/render/image.h"
-#include "runtime/render/preload.h"
 #include "runtime/render/text.h"
+#include "runtime/render/textures/preload.h"
 #include "runtime/scene/layout.h"
 
 namespace posy {

@@ -1,7 +1,7 @@
 #include "runtime/render/painter.h"
 
 #include "runtime/render/batcher.h"
-#include "runtime/render/texture_store.h"
+#include "runtime/render/textures/texture_store.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "runtime/render/batcher.h"
 #include "runtime/render/sdl_support.h"
-#include "runtime/render/texture_store.h"
+#include "runtime/render/textures/texture_store.h"
 #include "runtime/scene/draw_order.h"
 
 namespace posy {

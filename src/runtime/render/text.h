@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/render/text_layout.h"
+#include "runtime/render/lettering/text_layout.h"
 #include "runtime/scene/graphic.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/render/fonts.h"
-#include "runtime/render/growing_atlas.h"
+#include "runtime/render/lettering/fonts.h"
 #include "runtime/render/sprite.h"
+#include "runtime/render/textures/growing_atlas.h"
 
 #include <algorithm>
 #include <unordered_map>

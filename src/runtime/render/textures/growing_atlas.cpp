@@ -1,4 +1,4 @@
-#include "runtime/render/growing_atlas.h"
+#include "runtime/render/textures/growing_atlas.h"
 
 #include <algorithm>
 

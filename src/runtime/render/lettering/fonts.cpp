@@ -1,4 +1,4 @@
-#include "runtime/render/fonts.h"
+#include "runtime/render/lettering/fonts.h"
 
 #include "runtime/core/mapped_file.h"
 #include "runtime/core/resources.h"

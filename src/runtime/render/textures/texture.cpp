@@ -1,4 +1,4 @@
-#include "runtime/render/texture.h"
+#include "runtime/render/textures/texture.h"
 
 #include "runtime/render/sdl_support.h"
 

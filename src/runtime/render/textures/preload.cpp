@@ -1,4 +1,4 @@
-#include "runtime/render/preload.h"
+#include "runtime/render/textures/preload.h"
 
 #include "runtime/core/fields.h"
 #include "runtime/render/painter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/core/geometry.h"
-#include "runtime/render/texture.h"
+#include "runtime/render/textures/texture.h"
 
 #include <deque>
 

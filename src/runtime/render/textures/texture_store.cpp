@@ -1,4 +1,4 @@
-#include "runtime/render/texture_store.h"
+#include "runtime/render/textures/texture_store.h"
 
 #include "runtime/core/fields.h"
 #include "runtime/core/mapped_file.h"

@@ -1,7 +1,7 @@
-#include "runtime/render/text_layout.h"
+#include "runtime/render/lettering/text_layout.h"
 
 #include "runtime/core/strings.h"
-#include "runtime/render/fonts.h"
+#include "runtime/render/lettering/fonts.h"
 
 #include <algorithm>
 
