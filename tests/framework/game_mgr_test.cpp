@@ -47,6 +47,14 @@ TEST_F(PlayDays, AResumeRaisesOneNewDayAndTheNextComesAtMidnight) {
     EXPECT_EQ(Entry(kKey), "3_2031-03-13");
 }
 
+TEST_F(PlayDays, AResumeJustBeforeMidnightHasAlreadyCountedIt) {
+    Launch();
+    Pause(kSecondsPerDay + 12 * 3600 - 15);
+    EXPECT_EQ(Entry(kKey), "2_2031-03-12");
+    Wait(60);
+    EXPECT_EQ(Entry(kKey), "2_2031-03-12");
+}
+
 using DebugLog = RulesTest;
 
 TEST_F(DebugLog, SpeaksUntilItIsSwitchedOff) {
