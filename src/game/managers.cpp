@@ -29,6 +29,8 @@
 
 namespace posy {
 
+// The item shop and the advertisement pacing are not here: neither keeps saved state, and every run begins with
+// advertisements allowed, since the pacing timer starts idle.
 void InitManagers() {
     GameMgr::Inst().InitData();
     DotDataMgr::Inst().InitData();

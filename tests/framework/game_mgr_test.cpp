@@ -29,6 +29,12 @@ TEST_F(PlayDays, MidnightAddsOneDay) {
     EXPECT_EQ(Entry(kKey), "1_2031-03-10");
     Wait(0.1);
     EXPECT_EQ(Entry(kKey), "2_2031-03-11");
+    // Each later day comes a second past midnight, as it always has.
+    Pause(kSecondsPerDay - 400);
+    Wait(400);
+    EXPECT_EQ(Entry(kKey), "2_2031-03-11");
+    Wait(1);
+    EXPECT_EQ(Entry(kKey), "3_2031-03-12");
 }
 
 TEST_F(PlayDays, AResumeRaisesOneNewDayAndTheNextComesAtMidnight) {
@@ -39,6 +45,14 @@ TEST_F(PlayDays, AResumeRaisesOneNewDayAndTheNextComesAtMidnight) {
     EXPECT_EQ(Entry(kKey), "2_2031-03-12");
     Wait(1);
     EXPECT_EQ(Entry(kKey), "3_2031-03-13");
+}
+
+TEST_F(PlayDays, AResumeJustBeforeMidnightHasAlreadyCountedIt) {
+    Launch();
+    Pause(kSecondsPerDay + 12 * 3600 - 15);
+    EXPECT_EQ(Entry(kKey), "2_2031-03-12");
+    Wait(60);
+    EXPECT_EQ(Entry(kKey), "2_2031-03-12");
 }
 
 using DebugLog = RulesTest;

@@ -1,5 +1,6 @@
 #include "framework/timers/static_timer_parent.h"
 #include "framework/timers/timer_mgr.h"
+#include "runtime/scene/stage.h"
 #include "support/rules_test.h"
 
 namespace posy {
@@ -37,6 +38,24 @@ TEST_F(Timers, EachKeepsItsNameAndId) {
         }
     }
     EXPECT_EQ(TimerMgr::Inst().GetStaticTimerParent()->GetTimerCount(), 76);
+}
+
+/// Hears how long each absence lasted.
+struct AbsenceListener : Tracked, IDPauseResumeTimeObj {
+    void OnTimeResume(float pauseTime) override { heard.push_back(pauseTime); }
+    std::vector<float> heard;
+};
+
+// A host may report a return from the background that it never reported leaving for; nothing was away then.
+TEST_F(Timers, OnlyAResumeAfterAPauseHandsOnTheTimeAway) {
+    Launch();
+    AbsenceListener listener;
+    TimerMgr::Inst().AddPauseResumeTimeObj(listener);
+    Wait(5);
+    Stage::Inst().resumed();
+    Pause(100);
+    Stage::Inst().resumed();
+    EXPECT_THAT(listener.heard, ::testing::ElementsAre(100));
 }
 
 } // namespace
