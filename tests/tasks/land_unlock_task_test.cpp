@@ -18,7 +18,7 @@ protected:
             plots.push_back(fmt::format(R"({{"ID": {}, "DefaultLockState": 1}})", id));
         SetTable("LandLvUp", fmt::format("[{}]", fmt::join(plots, ",")));
         AddRow(91, TaskTypeEnum::LandUnlockTask, R"("NeedLvStr": "2,30", "TaskDoType": 3, "PlantNum": 2,
-            "NeedItemStr": "13001,3", "IsRecovery": 1, "RewardGems": 1)");
+            "NeedItemStr": "13001,3", "UnlockFlowerIdsStr": "13003", "IsRecovery": 1, "RewardGems": 1)");
         AddRow(92, TaskTypeEnum::LandUnlockTask, R"("NeedLvStr": "9,30", "ExploreNumStr": "0,2")");
     }
 };
@@ -27,7 +27,7 @@ TEST_F(LandUnlockTasks, WaitsForItsLevelThenCatchesUp) {
     Launch();
     Water();
     Give(kTulip, 4);
-    EXPECT_EQ(SavedNeeds(90001), "13001-3-0 2-0-2-0");
+    EXPECT_EQ(SavedNeeds(90001), "13001-3-0 2-0-2-0 1-13003-0");
     EXPECT_EQ(Entry(kActiveKey), "<none>");
 
     LevelUp();
@@ -35,11 +35,11 @@ TEST_F(LandUnlockTasks, WaitsForItsLevelThenCatchesUp) {
     std::vector<int> told;
     LandUnlockTaskMgr::Inst().unlockConditionChanged.Add(TaskMgr::Inst(), [&](int landId) { told.push_back(landId); });
     Water();
-    EXPECT_EQ(SavedNeeds(90001), "13001-3-4 2-0-2-1");
+    EXPECT_EQ(SavedNeeds(90001), "13001-3-4 2-0-2-1 1-13003-0");
     EXPECT_THAT(told, ::testing::ElementsAre(16002));
 }
 
-TEST_F(LandUnlockTasks, ARestartThatWakesItRereadsItemsAndKeepsWhatWasCounted) {
+TEST_F(LandUnlockTasks, ARestartThatWakesItRereadsWhatIsOwnedAndKeepsWhatWasCounted) {
     Launch();
     LevelUp();
     Water();
@@ -48,9 +48,10 @@ TEST_F(LandUnlockTasks, ARestartThatWakesItRereadsItemsAndKeepsWhatWasCounted) {
     Give(kTulip, 4);
     Quit();
     SaveLevel(3);
+    SetEntry("DS_FlowerLockState13003", 0);
     Launch();
     EXPECT_EQ(Entry(kActiveKey), "1");
-    EXPECT_EQ(SavedNeeds(90001), "13001-3-4 2-0-2-1");
+    EXPECT_EQ(SavedNeeds(90001), "13001-3-4 2-0-2-1 1-13003-1");
 }
 
 TEST_F(LandUnlockTasks, UnlockingThePlotSubmitsItAndBuildsTheNext) {
