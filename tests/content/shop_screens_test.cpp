@@ -1,7 +1,9 @@
 #include "content/settled_game.h"
+#include "economy/rules/item_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
 #include "runtime/anim/skeleton.h"
+#include "shop/rules/orders/market_order_task_mgr.h"
 #include "shop/screens/customers/land_road_npc_template.h"
 #include "shop/screens/customers/obj_land_npc_road_content.h"
 #include "shop/screens/vase_good_template.h"
@@ -57,6 +59,23 @@ TEST_F(ShopScreens, AVaseReportsItsGoodOnceTheLastFlowerHasLanded) {
     driver.Execute("wait 2");
     EXPECT_EQ(vase.GetVaseGoodId(), 0);
     EXPECT_THAT(reported, ::testing::ElementsAre(14001));
+}
+
+TEST_F(ShopScreens, TheTruckComesEmptyEvenForAnOrderThatIsReady) {
+    MarketOrderTaskMgr& market = MarketOrderTaskMgr::Inst();
+    for (int flowerId = 13001; flowerId <= 13024; ++flowerId)
+        ItemMgr::Inst().SetItemHaveCountByItemId(flowerId, 999);
+    ASSERT_TRUE(market.OnMarketOrderTaskBeSubmit());
+    market.OnMarketOrderGetRewardCall();
+    driver.Execute("pause 86400");
+    ASSERT_TRUE(market.CanSubmit());
+
+    const auto& truck = Locate("ObjMarketCar/ObjCarAnim/SkeletonCar").Get<Skeleton>();
+    EXPECT_EQ(truck.Current(), "kongche");
+    EXPECT_FALSE(Locate("MarketOrderCompTip").IsActive());
+    driver.Execute("wait 2.1");
+    EXPECT_EQ(truck.Current(), "idle_kongche");
+    EXPECT_TRUE(Locate("MarketOrderCompTip").IsActive());
 }
 
 } // namespace

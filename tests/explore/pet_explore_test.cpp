@@ -43,6 +43,26 @@ TEST_F(PetTrips, ARunGoesOnAcrossARestartAndPaysOnce) {
     EXPECT_EQ(Entry(kKey), "0_0_0_0_1_0_2031-03-10");
 }
 
+TEST_F(PetTrips, CallingTheDogHomeIsPaidOnlyWhileHeIsAway) {
+    SetEntry("DS_ItemHaveCount10001", 50);
+    Launch();
+    const auto diamonds = [] { return PlayerMgr::Inst().GetPlayerDiamondCount(); };
+    Pet().BuySpeedUp();
+    EXPECT_EQ(diamonds(), 50) << "at home";
+
+    Pet().OnStartPetExploreCall(1, 23011, PetExploreCost::Video);
+    Pet().BuySpeedUp();
+    Pet().BuySpeedUp();
+    EXPECT_EQ(diamonds(), 30) << "a double tap";
+    EXPECT_EQ(Pet().GetPetExploreState(), PetExploreState::Finished);
+
+    Pet().OnGetRewardCall();
+    Pet().OnStartPetExploreCall(1, 23011, PetExploreCost::Video);
+    Pause(1200);
+    Pet().BuySpeedUp();
+    EXPECT_EQ(diamonds(), 30) << "a tap as the run ends";
+}
+
 TEST_F(PetTrips, TheVaseIsTheFirstWhoseRateIsAboveTheDraw) {
     Launch();
     for (const auto& [draw, vaseId] : {std::pair{5999, 10401}, {8999, 10402}, {9000, 10401}}) {
