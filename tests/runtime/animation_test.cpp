@@ -48,9 +48,17 @@ TEST_F(AnimationTest, AClipMovesWhatItKeysRaisesEachEventOnceAndHoldsItsLastPose
     Wait(0.25);
     EXPECT_FALSE(animator.IsPlaying());
     Wait(1);
-    EXPECT_THAT(notes, ElementsAre("start", "half", "end"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("start", "half", "end"));
     EXPECT_THAT(tip.Position(), IsAt(7, 110));
     EXPECT_FALSE(tip.IsActive());
+
+    animator.Play("Rise");
+    Wait(0.6);
+    animator.Play("Rise");
+    EXPECT_THAT(tip.Position(), IsAt(7, 10)) << "A replay starts from the beginning.";
+    EXPECT_TRUE(tip.IsActive());
+    Wait(1);
+    EXPECT_THAT(notes, ElementsAre("start", "half", "start", "half", "end"));
 }
 
 TEST_F(AnimationTest, AnEventMayStartAnotherClipAndHidingStopsIt) {

@@ -5,32 +5,175 @@
 #include "runtime/host/host.h"
 #include "runtime/host/preference_store.h"
 #include "runtime/scene/stage.h"
+#include "runtime/ui/input.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <thread>
 
 namespace posy {
 namespace {
 
-TEST(Desktop, AFrameThatThrowsEndsTheGameWithItsSaveWritten) {
-    const std::filesystem::path home = testing::TempDir() + "posy-desktop-" + std::to_string(getpid());
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("XDG_CURRENT_DESKTOP");
+using namespace std::chrono_literals;
+
+/// The real desktop host, in a window of the offscreen driver, with a save folder of its own.
+class DesktopTest : public testing::Test {
+protected:
+    DesktopTest() {
+        setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("XDG_CURRENT_DESKTOP");
+    }
+    ~DesktopTest() override { std::filesystem::remove_all(m_home); }
+
+    static int Play(std::function<void()> start, Host* host = nullptr) {
+        return RunDesktopGame({"Test", "game", "app_icon", std::move(start), host});
+    }
+
+    const std::filesystem::path m_home = testing::TempDir() + "posy-desktop-" + std::to_string(getpid());
     LogCapture log;
+};
+
+struct Counts {
+    int frames = 0;
+    int backKeys = 0;
+};
+
+/// Counts the frames and the back keys that it reads, into what outlives the game.
+class Watcher : public Component {
+public:
+    explicit Watcher(Counts& counts) : m_counts(counts) {}
+
+    void OnUpdate(float) override {
+        ++m_counts.frames;
+        m_counts.backKeys += Input::Inst().TakeBackKey() ? 1 : 0;
+    }
+
+private:
+    Counts& m_counts;
+};
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    return event;
+}
+
+SDL_Event EscapeKey(bool isRepeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = isRepeat ? 1 : 0;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    return event;
+}
+
+TEST_F(DesktopTest, AFrameThatThrowsEndsTheGameWithItsSaveWritten) {
     RecordingHost phone;
     const auto start = [&] {
         EXPECT_EQ(&Context::Env().host, &phone);
         Context::Env().store.Set("gold", std::int64_t{5});
         Delay(Stage::Inst().Root(), 0, [] { throw std::runtime_error("a broken frame"); });
     };
-    EXPECT_EQ(RunDesktopGame({"Test", "game", "app_icon", start, &phone}), EXIT_FAILURE);
+    EXPECT_EQ(Play(start, &phone), EXIT_FAILURE);
     EXPECT_THAT(log.Take(), testing::Contains("Test: a broken frame"));
-    EXPECT_TRUE(PreferenceStore(home / "game/save.db").Find("gold"));
-    std::filesystem::remove_all(home);
+    EXPECT_TRUE(PreferenceStore(m_home / "game/save.db").Find("gold"));
+}
+
+TEST_F(DesktopTest, LosingTheWindowPausesAndSleepsAndEscapeIsTheBackKey) {
+    struct Pause {
+        int framesBefore = 0;
+        int framesAfter = 0;
+        double cpuSeconds = 0;
+    };
+    std::vector<Pause> pauses;
+    Counts counts;
+    bool screenSaverAllowed = false;
+    std::jthread window;
+    const auto start = [&] {
+        screenSaverAllowed = SDL_IsScreenSaverEnabled() == SDL_TRUE;
+        Stage::Inst().Root().AddChild("Watcher").Add<Watcher>(counts);
+        Stage::Inst().paused.Add(Stage::Inst(), [&] { pauses.push_back({counts.frames, 0, -ThreadSeconds()}); });
+        Stage::Inst().resumed.Add(Stage::Inst(), [&] {
+            pauses.back().framesAfter = counts.frames;
+            pauses.back().cpuSeconds += ThreadSeconds();
+        });
+        // What a window manager and a player would do, while the frame loop runs.
+        window = std::jthread([] {
+            const auto send = [](SDL_Event event) {
+                SDL_PushEvent(&event);
+                std::this_thread::sleep_for(300ms);
+            };
+            for (const auto [lose, regain] : {std::pair{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                                              std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}}) {
+                send(WindowEvent(lose));
+                send(WindowEvent(regain));
+            }
+            send(EscapeKey(false));
+            send(EscapeKey(true));
+            SDL_Event quit{};
+            quit.type = SDL_QUIT; // What closing the last window turns into.
+            SDL_PushEvent(&quit);
+        });
+    };
+    EXPECT_EQ(Play(start), EXIT_SUCCESS);
+    EXPECT_TRUE(screenSaverAllowed);
+    ASSERT_EQ(pauses.size(), 2u);
+    for (const Pause& pause : pauses) {
+        EXPECT_EQ(pause.framesAfter, pause.framesBefore) << "A paused game runs no frames.";
+        EXPECT_LT(pause.cpuSeconds, 0.1) << "A paused game sleeps through its 0.3 s.";
+    }
+    EXPECT_GT(counts.frames, pauses.back().framesAfter);
+    EXPECT_EQ(counts.backKeys, 1) << "A key that repeats is not pressed again.";
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+}
+
+TEST_F(DesktopTest, AnInterruptOrATerminationIsAQuit) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        int quits = 0;
+        const auto start = [&] {
+            Stage::Inst().quitting.Add(Stage::Inst(), [&] { ++quits; });
+            Delay(Stage::Inst().Root(), 0.1f, [signal] { kill(getpid(), signal); });
+        };
+        EXPECT_EQ(Play(start), EXIT_SUCCESS) << strsignal(signal);
+        EXPECT_EQ(quits, 1) << strsignal(signal);
+    }
+}
+
+TEST_F(DesktopTest, NoDisplayOrNoOpenGlIsAClearMessageAndAFailure) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // A new process, which no earlier choice of driver has touched.
+    const struct {
+        const char* videoDriver;
+        const char* eglLibrary;
+        const char* message;
+    } cases[] = {
+        {nullptr, nullptr, "Test: cannot open .*display"},
+        {"offscreen", "/nowhere/libEGL.so", "Test: cannot open a window with OpenGL: .*EGL"},
+    };
+    for (const auto& each : cases) {
+        const auto play = [&] {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            each.videoDriver ? setenv("SDL_VIDEODRIVER", each.videoDriver, 1) : unsetenv("SDL_VIDEODRIVER");
+            each.eglLibrary ? setenv("SDL_VIDEO_EGL_DRIVER", each.eglLibrary, 1) : unsetenv("SDL_VIDEO_EGL_DRIVER");
+            std::exit(Play([] { std::_Exit(EXIT_SUCCESS); })); // Only if a window opened.
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(EXIT_FAILURE), each.message);
+    }
 }
 
 } // namespace

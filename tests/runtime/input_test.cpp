@@ -47,12 +47,16 @@ TEST_F(InputTest, ATapGoesToTheFrontMostShapeAndBubblesToTheNearestButton) {
         {"name": "Plot", "size": [200, 100], "hit": "diamond", "button": true},
         {"at": [300, 0], "size": 100, "clip": true, "children": [{"name": "Clipped", "size": 300, "button": true}]},
         {"at": [0, -300], "size": 100, "hit": "rect"},
+        {"sortingGroup": true, "children": [
+            {"name": "High", "at": [300, 300], "size": 100, "order": 5, "button": true},
+            {"name": "Low", "at": [300, 300], "size": 100, "order": 2, "button": true}]},
+        {"name": "OverGroup", "at": [300, 300], "size": 60, "order": 1, "button": true},
         {"name": "Flat", "size": 2000, "scale": 0, "button": true},
         {"name": "Hidden", "size": 2000, "active": false, "button": true}]})");
     NoteClicks(page);
-    const std::pair<Vec2, const char*> cases[] = {{{0, 600}, "Back"}, {{-300, 0}, "Ordered"}, {{80, 0}, "Plot"},
-                                                  {{80, 40}, "Back"}, {{300, 0}, "Clipped"},  {{400, 0}, "Back"},
-                                                  {{0, -300}, ""}};
+    const std::pair<Vec2, const char*> cases[] = {{{0, 600}, "Back"}, {{-300, 0}, "Ordered"},    {{80, 0}, "Plot"},
+                                                  {{80, 40}, "Back"}, {{300, 0}, "Clipped"},     {{400, 0}, "Back"},
+                                                  {{0, -300}, ""},    {{300, 300}, "OverGroup"}, {{340, 300}, "High"}};
     for (const auto& [position, name] : cases)
         EXPECT_EQ(Clicked(position), name) << position.x << ", " << position.y;
     page.Child("Later").SetRaised(true);
