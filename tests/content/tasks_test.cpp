@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace posy::content {
 namespace {
@@ -216,13 +217,14 @@ TEST(TaskContent, TheListsSavedByPositionOnlyGrowAtTheEnd) {
                        6034, 6035, 6041, 6042, 6043, 6044, 6051, 6052, 6053, 6054, 6061, 6062, 6063,
                        6064, 6071, 6072, 6073, 6074, 6081, 6082, 6083, 6091, 6092, 6101, 6102, 6103,
                        6111, 6112, 6113, 6121, 6122, 6123, 6131, 6132, 6133, 6141, 6142};
-    const std::pair<Ints, Ints> lists[] = {
-        {ids(TasksOf(Main)), run(1001, 1092)},
-        {ids(TasksOf(Daily)), run(5001, 5008)},
-        {ids(TasksOf(Develop)), develop},
-        {ids(Table("Recharge")), run(1001, 1008)},
+    const std::tuple<const char*, Ints, Ints> lists[] = {
+        {"TaskConfig, main tasks", ids(TasksOf(Main)), run(1001, 1092)},
+        {"TaskConfig, daily tasks", ids(TasksOf(Daily)), run(5001, 5008)},
+        {"TaskConfig, develop tasks", ids(TasksOf(Develop)), develop},
+        {"Recharge", ids(Table("Recharge")), run(1001, 1008)},
     };
-    for (const auto& [now, shipped] : lists) {
+    for (const auto& [list, now, shipped] : lists) {
+        SCOPED_TRACE(list);
         ASSERT_GE(now.size(), shipped.size());
         EXPECT_THAT(Ints(now.begin(), now.begin() + std::ssize(shipped)), ::testing::ElementsAreArray(shipped));
     }
