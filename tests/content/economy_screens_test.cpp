@@ -46,7 +46,9 @@ TEST_F(EconomyScreens, AGiftBoxDealsAnyNumberOfCardsAndClosesOnce) {
         int closings = 0;
         Tips().SetObjBoxShouldPlayMoveBox(count % 2 == 1);
         Tips().ShowObjBigBoxRewardTip({rewards.begin(), rewards.begin() + count}, [&] { ++closings; });
-        Play({"wait 2", "back", "look BigBox-pick", count % 2 == 1 ? "tap BtnBox1" : "tap BtnBox2", "wait 1.5"});
+        // The box's particles wait for it to open.
+        Play({"wait 2", "back", "look BigBox-pick", "expect shown EffectBoxOpen1 = false"});
+        Play({count % 2 == 1 ? "tap BtnBox1" : "tap BtnBox2", "wait 1.5"});
         Play({"look BigBox-open", "wait 3", fmt::format("look BigBox-{}", count)});
         for (int card = 1; card <= 4; ++card)
             EXPECT_EQ(Locate(fmt::format("BigBoxRewardTipItem{}", card)).IsActive(), card <= count);

@@ -69,6 +69,8 @@ TEST(GardenContent, LevelsRiseAndTheirRewardsFitThePopup) {
         energy = maxEnergy;
         level.Expect(level.Has("Gem") + level.Has("Coin") + level.Entries("RewardItem").size() <= 4, "RewardItem",
                      "four lines at most");
+        for (const Ints& line : level.Entries("RewardItem"))
+            level.Expect(line.size() == 2, "RewardItem", "an item and its count: a level-up gives no seedlings");
     }
 }
 
@@ -128,6 +130,7 @@ TEST(GardenContent, CustomersFindGoodsOfEveryQualityAndTheFirstCanBeMade) {
         const Row item = RowOf("ItemConfig", good.Id());
         item.Expect(item.Int("Type") == 103, "Type", "a good is of kind 103");
         item.Expect(item.Int("Quality") == good.Int("Quality"), "Quality", "it is the good's");
+        good.Expect(good.Int("Quality") >= 1 && good.Int("Quality") <= 5, "Quality", "customers ask for 1 to 5");
     }
     for (int quality = 1; quality <= 5; ++quality)
         EXPECT_FALSE(Where("VaseGoods", "Quality", quality).empty()) << "No good has quality " << quality;
@@ -172,6 +175,8 @@ TEST(GardenContent, EveryPetMapHasATripAtEveryLevel) {
         for (const Row& trip : Where("PetExplore", "ExploreType", map)) {
             trip.Expect(trip.Id() % 10 == map, "ExploreId", "its last digit is the map");
             trip.Expect(trip.Has("RewardVase"), "RewardVase", "every trip finds a vase");
+            trip.Expect(trip.Entries("RewardItem").size() < 5, "RewardItem",
+                        "the popup shows five items, the vase too");
             for (int level = trip.Numbers("LimitLv").at(0); level <= trip.Numbers("LimitLv").at(1); ++level)
                 levels.insert(level);
         }

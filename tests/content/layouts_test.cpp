@@ -84,6 +84,13 @@ TEST(Layouts, EveryClipAndAnimationThatTheCodePlaysExists) {
         EXPECT_TRUE(clips.contains(name + ".json") || AnyHolds(skeletons, Quoted(name))) << file << " plays " << name;
 }
 
+TEST(Layouts, TheParticlesOfARipePlantAndAnOpenBoxStopByThemselves) {
+    // Nothing stops them, and fifty ripe plots would sparkle for ever.
+    const NameMap<std::string> effects = FilesIn("assets/Effects");
+    for (const char* effect : {"PlantRipe", "PlantRipeGlow", "PlantRipePetals", "BoxOpen", "BoxPuff"})
+        EXPECT_FALSE(nlohmann::json::parse(effects.at(effect + std::string(".json"))).value("loop", true)) << effect;
+}
+
 TEST_F(LandLayouts, EveryClipRaisesItsEventsAndTheCodeHearsThem) {
     const NameMap<std::string> sources = FilesIn("src");
     NameMap<std::string> awaited = Search(sources, "OnEvent(", R"re(OnEvent\([^"]*"(\w+)")re");

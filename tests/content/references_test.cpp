@@ -4,6 +4,7 @@
 #include "runtime/render/sprite.h"
 #include "support/device_test.h"
 
+#include <climits>
 #include <set>
 
 namespace posy::content {
@@ -98,6 +99,29 @@ TEST_F(Content, IdsAreUniqueListsAreWholeAndNothingIsNegative) {
                 for (const int number : row.Numbers(column))
                     row.Expect(number >= 0 || ::testing::Value(column, maySink), column, "it is not negative");
             }
+        }
+    }
+}
+
+TEST_F(Content, EveryTimeIsInItsUnit) {
+    struct Time {
+        std::string table, column;
+        int least, most; ///< Of a time that is not 0.
+    };
+    // Milliseconds, but for the pace of energy and the length of a trip, which are seconds. The growing and making
+    // times are checked with their rows.
+    const Time times[] = {
+        {"TaskConfig", "CD", 1000, INT_MAX},
+        {"SprogGuide", "DelayToNext", 100, INT_MAX},
+        {"SprogGuide", "RetentionTime", 1000, INT_MAX},
+        {"PlayerLvUp", "EnergyAddDisTime", 1, 3600},
+        {"Exploreseed", "ExploreTime", 1, 24 * 3600},
+    };
+    for (const auto& [table, column, least, most] : times) {
+        for (const Row& row : Table(table)) {
+            const int time = row.Int(column);
+            row.Expect(time == 0 || (least <= time && time <= most), column,
+                       most == INT_MAX ? "it is in milliseconds" : "it is in seconds");
         }
     }
 }

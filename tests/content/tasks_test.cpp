@@ -2,7 +2,9 @@
 #include "content/tables.h"
 
 #include <map>
+#include <numeric>
 #include <set>
+#include <tuple>
 
 namespace posy::content {
 namespace {
@@ -68,6 +70,13 @@ TEST(TaskContent, EachTaskHasOneNeedOfItsKindAndRewardsThatFit) {
         const bool isInTaskCenter = Contains({Daily, Develop}, task.Int("TaskType"));
         task.Expect(RewardLines(task) <= (isInTaskCenter ? 3u : 4u), "RewardItemsStr",
                     "the form has no room for so many rewards");
+        for (const Ints& line : task.Entries("RewardItemsStr")) {
+            const bool isSeedlings = line.size() == 3 && line[2] == 2;
+            task.Expect(line.size() == 3 && (line[2] == 1 || (isSeedlings && HasRow("GeneLab", line[0]))),
+                        "RewardItemsStr", "each line is an item, or seedlings of a flower");
+            task.Expect(!isSeedlings || task.Int("TaskType") != Branch, "RewardItemsStr",
+                        "a favour gives no seedlings");
+        }
         if (task.Int("VideoRewardType") == 2) {
             Ints rates;
             for (const Ints& line : task.Entries("VideoRewardItemsStr"))
@@ -135,6 +144,9 @@ TEST(TaskContent, OrdersCoverEveryLevelAndAlwaysFindAFlower) {
         for (const Row& order : TasksOf(family)) {
             order.Expect(order.Int("TaskDoType") == kItemWork && order.Int("IsRecovery") == 1, "IsRecovery",
                          "an order takes items");
+            order.Expect(family == Board ||
+                             order.Entries("NeedItemStr").size() + order.Entries("NeedItemClassStr").size() == 1,
+                         "NeedItemClassStr", "the truck asks for one thing");
             order.Expect(order.Int("RewardCoins") >= leastGold, "RewardCoins", "its jitter needs more");
             order.Expect(Contains({0, 2}, order.Int("VideoRewardType")), "VideoRewardType", "it is 0 or 2");
         }
@@ -153,7 +165,7 @@ TEST(TaskContent, OrdersCoverEveryLevelAndAlwaysFindAFlower) {
     for (const Row& box : Table("TreasureBox")) {
         box.Expect(std::exchange(condition, box.Int("Condition")) < box.Int("Condition"), "Condition",
                    "it rises from 0");
-        box.Expect(box.Entries("Reward").size() <= 5, "Reward", "the popup shows five items");
+        box.Expect(box.Entries("Reward").size() + box.Has("Energy") <= 5, "Reward", "the popup shows five items");
     }
 }
 
@@ -181,8 +193,41 @@ TEST(TaskContent, StoriesHoldNoTagsAndShowFacesThatExist) {
                             speaker, "they have that face");
         }
     }
-    for (const Row& story : Table("PlotData"))
-        story.Expect(!story.Text("TaskID").empty(), "TaskID", "an empty list is \"null\"");
+    for (const char* table : {"PlotData", "PlotSence", "PlotDialog"}) {
+        for (const Row& row : Table(table)) {
+            for (const std::string& column : row.Columns())
+                row.Expect(!row.IsText(column) || !row.Text(column).empty(), column, "an empty list is \"null\"");
+        }
+    }
+}
+
+TEST(TaskContent, TheListsSavedByPositionOnlyGrowAtTheEnd) {
+    // A save names these rows by their place in their list, so a new row goes after all of them.
+    const auto run = [](int first, int last) {
+        Ints ids(last - first + 1);
+        std::iota(ids.begin(), ids.end(), first);
+        return ids;
+    };
+    const auto ids = [](const Rows& rows) {
+        Ints list;
+        std::ranges::transform(rows, std::back_inserter(list), &Row::Id);
+        return list;
+    };
+    const Ints develop{6001, 6011, 6012, 6013, 6014, 6015, 6021, 6022, 6023, 6024, 6031, 6032, 6033,
+                       6034, 6035, 6041, 6042, 6043, 6044, 6051, 6052, 6053, 6054, 6061, 6062, 6063,
+                       6064, 6071, 6072, 6073, 6074, 6081, 6082, 6083, 6091, 6092, 6101, 6102, 6103,
+                       6111, 6112, 6113, 6121, 6122, 6123, 6131, 6132, 6133, 6141, 6142};
+    const std::tuple<const char*, Ints, Ints> lists[] = {
+        {"TaskConfig, main tasks", ids(TasksOf(Main)), run(1001, 1092)},
+        {"TaskConfig, daily tasks", ids(TasksOf(Daily)), run(5001, 5008)},
+        {"TaskConfig, develop tasks", ids(TasksOf(Develop)), develop},
+        {"Recharge", ids(Table("Recharge")), run(1001, 1008)},
+    };
+    for (const auto& [list, now, shipped] : lists) {
+        SCOPED_TRACE(list);
+        ASSERT_GE(now.size(), shipped.size());
+        EXPECT_THAT(Ints(now.begin(), now.begin() + std::ssize(shipped)), ::testing::ElementsAreArray(shipped));
+    }
 }
 
 TEST(TaskContent, EachGuideChainHasOneTriggerAndNoStepThatCannotEnd) {

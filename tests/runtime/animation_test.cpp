@@ -155,6 +155,11 @@ TEST_F(AnimationTest, ParticlesTrailBehindTheirEmitterScrollWithTheMapAndLeaveTh
     EXPECT_THAT(dots.WorldPositions(), ElementsAre(IsAt(300, 40)));
     Wait(1.6);
     EXPECT_FALSE(dots.IsPlaying());
+    // Shown again, as a clip does with the splash of a pooled watering can, it starts again.
+    dots.Obj().Hide();
+    dots.Obj().Show();
+    Frame();
+    EXPECT_THAT(dots.WorldPositions(), ElementsAre(IsAt(300, 40)));
     EXPECT_EQ(RandomRange(0.f, 1.f), untouched.Float(0, 1));
 }
 
