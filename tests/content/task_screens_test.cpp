@@ -87,6 +87,22 @@ TEST_F(TaskScreens, TheHandPointsWhereATapReachesThePlaceAndThenLeaves) {
     }
 }
 
+TEST_F(TaskScreens, AnItemTaskWithNoItemsShowsNoProgress) {
+    TaskItemData row;
+    row.ID = 6999;
+    row.TaskType = TaskTypeEnum::DevelopTask;
+    row.TaskDoType = TaskDoTypeEnum::Item;
+    const TaskPtr task = TaskItemClass::CreateNewTaskClass(row, 1, 1);
+
+    auto& milestone = TakePooled<DevelopTaskItemTemplate>(Locate("CanvasUI"));
+    milestone.InitWithTaskClassItem(*task, {});
+    EXPECT_EQ(milestone.Obj().Child<Text>("ImgGet/TextTaskNeedPro").Get(), "0%");
+    auto& card = TakePooled<MainTaskBtnTemplate>(Locate("CanvasUI"));
+    card.InitWithTaskItemClass(task);
+    card.RefreshDataShow();
+    EXPECT_EQ(card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), "0/0");
+}
+
 TEST(TaskNeeds, CountsAreRedWhileShortAndPercentsSurviveOddNeeds) {
     EXPECT_EQ(GetProgressCount({4, 5}), "<color=#F32E22>4</color>/5");
     EXPECT_EQ(GetProgressCount({5, 5}), "5/5");

@@ -114,6 +114,8 @@ TEST_P(InterruptedGuide, AlwaysLetsThePlayerGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedGuide,
                          testing::Values(Interruption{"Restart", {"quit", "start"}},
+                                         Interruption{"Kill", {"kill", "start"}},
+                                         Interruption{"Background", {"pause 600"}},
                                          Interruption{"SceneReload", {"scene Scenes/LandScene"}},
                                          Interruption{"BackKey", {"bridge on", "back", "wait 0.1"}}),
                          [](const auto& test) { return test.param.name; });
