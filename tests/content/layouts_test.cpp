@@ -44,7 +44,11 @@ TEST_F(LandLayouts, EveryFormIsRegisteredAndLookedAt) {
             continue; // These take no place in the queue.
         const IDCBaseForm* form = FormMgr::Inst().GetForm(name);
         ASSERT_TRUE(form) << name;
-        EXPECT_TRUE(scripts.contains(form->GetFormObj().Name() + ".play")) << name << " has no script in tests/screens";
+        const auto script = scripts.find(form->GetFormObj().Name() + ".play");
+        if (script == scripts.end())
+            ADD_FAILURE() << name << " has no script in tests/screens";
+        else
+            EXPECT_THAT(script->second, testing::HasSubstr("\nlook ")) << script->first << " never looks at the screen";
     }
 }
 

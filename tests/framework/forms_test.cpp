@@ -83,6 +83,25 @@ TEST_F(FormsTest, AClosingFormFinishesItsTapThenBlocksButAnswersNothing) {
     EXPECT_THAT(notes, ElementsAre("A", "paid", "guide told", "closed", "all closed", "beneath"));
 }
 
+TEST_F(FormsTest, AFormToldToCloseWhileItOpensAndAfterwardsClosesOnce) {
+    auto& form = dynamic_cast<StandardForm&>(*Forms().GetForm("A"));
+    Forms().ShowSecondForm("A");
+    Forms().ShowSecondForm("B");
+    Wait(0.1);
+    form.Close();
+    form.Close();
+    Wait(1);
+    form.Close();
+    Wait(1);
+    EXPECT_THAT(notes, ElementsAre("A", "closed", "B"));
+    EXPECT_FALSE(UIMgr::Inst().IsDoUIShowOrHide);
+    EXPECT_EQ(UIMgr::Inst().GetFrontShowUIName(), "B");
+    Back();
+    Wait(1);
+    Tap({0, 0});
+    EXPECT_THAT(notes, ElementsAre("A", "closed", "B", "closed", "all closed", "beneath"));
+}
+
 /// Closes at once, so that the scene is in front again within the frame of the key press.
 class InstantForm : public StandardForm {
 public:

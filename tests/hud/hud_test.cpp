@@ -1,4 +1,5 @@
 #include "economy/rules/item_config_mgr.h"
+#include "framework/data/common_mgr.h"
 #include "framework/data/language.h"
 #include "framework/ui/pool_mgr.h"
 #include "framework/ui/toast.h"
@@ -122,6 +123,10 @@ TEST_F(HudTest, TheTooltipFitsEveryItemInBothLanguages) {
     tip.ShowForm(ToolTipItemType::TypeFlowerSeeding, 13024);
     EXPECT_THAT(TextAt(panel, "TextName"), ::testing::EndsWith("花苗"));
     EXPECT_EQ(panel.Child<Image>("ImgIconbg").SpriteName(), "UIWareHouseItemBg_5");
+    const Color topColour = panel.Child<Text>("TextName").GetColor();
+    tip.ShowForm(ToolTipItemType::TypeItem, CommonMgr::GoldItemId);
+    EXPECT_EQ(panel.Child<Image>("ImgIconbg").SpriteName(), "UIWareHouseItemBg_5") << "gold has no quality look";
+    EXPECT_EQ(panel.Child<Text>("TextName").GetColor(), topColour);
 }
 
 TEST_F(HudTest, ATapBesideTheTooltipClosesItAndGoesThrough) {

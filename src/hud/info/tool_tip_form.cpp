@@ -25,9 +25,20 @@ constexpr QualityStyle kStyles[] = {{"UIWareHouseItemBg_1", {0.48f, 0.27f, 0.15f
                                     {"UIWareHouseItemBg_4", {0.34f, 0.23f, 0.62f, 1}},
                                     {"UIWareHouseItemBg_5", {0.67f, 0.21f, 0.38f, 1}}};
 
-const QualityStyle& StyleOf(const ItemData& item) {
-    const int lowestQuality = item.Type == ItemTypeEnum::NormalType ? 0 : 1;
-    return kStyles[std::clamp(item.Quality - lowestQuality, 0, static_cast<int>(std::size(kStyles)) - 1)];
+/// Only props, flowers, vases and vase goods have a quality look; any other item keeps the look of the one before.
+const QualityStyle* StyleOf(const ItemData& item) {
+    const auto among = [&item](int lowest, int highest) -> const QualityStyle* {
+        if (item.Quality < lowest || item.Quality > highest)
+            return nullptr;
+        return &kStyles[std::min(item.Quality - lowest, static_cast<int>(std::size(kStyles)) - 1)];
+    };
+    switch (item.Type) {
+    case ItemTypeEnum::NormalType: return among(0, 4);
+    case ItemTypeEnum::FlowerType:
+    case ItemTypeEnum::VaseType: return among(1, 6); // The top two qualities look alike.
+    case ItemTypeEnum::VaseGoodType: return among(1, 5);
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -44,13 +55,14 @@ void ToolTipForm::ShowForm(ToolTipItemType kind, int itemId) {
     if (!item)
         return;
     const bool isSeedling = kind == ToolTipItemType::TypeFlowerSeeding;
-    const QualityStyle& style = StyleOf(*item);
     Object& panel = Child(kPanel);
     Text& name = panel.Child<Text>("TextName");
     name.Set(isSeedling ? item->GetName() + ByLanguage("花苗", " Seedling") : item->GetName());
-    name.SetColor(style.name);
     panel.Child<Text>("TextDes").Set(isSeedling ? Tr(kTextSeedlingDescription) : item->GetDes());
-    panel.Child<Image>("ImgIconbg").SetSprite(style.cell);
+    if (const QualityStyle* style = StyleOf(*item)) {
+        name.SetColor(style->name);
+        panel.Child<Image>("ImgIconbg").SetSprite(style->cell);
+    }
     panel.Child<Image>("ImgIconbg/ImgIcon").SetSprite(ObjSprites::GetIconSpriteByItemTypeAndItemId(itemId));
     Show();
     PlaySound(SoundType::buy);
