@@ -55,6 +55,9 @@ TEST_F(HudTest, TheNewestTipTakesTheFirstSlotAndTheOthersCloseUp) {
     a.Report(true);
     a.Report(true);
     EXPECT_EQ(settled(), "[0][100]");
+    Wait(0.25);
+    EXPECT_NE(a.Obj().Scale().x, 1) << "The newest tip pulses.";
+    EXPECT_EQ(b.Obj().Scale().x, 1) << "A tip that moved on rests.";
     b.Report(false);
     Wait(0.2);
     b.Report(true); // While it is still shrinking.

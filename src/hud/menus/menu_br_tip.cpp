@@ -36,7 +36,10 @@ void MenuBRTip::ShowRemoveAnim() {
 }
 
 void MenuBRTip::MoveToPos(Vec2 pos, float moveTime) {
+    // A tip that moves on stops what it was doing, pulsing included, and rests at its full size.
+    m_pShowAndHideSeq.Kill();
     m_pMoveSeq.Kill();
+    Obj().SetScale(1);
     m_pMoveSeq = Animate(Obj()).MoveTo(pos, moveTime);
 }
 
@@ -68,9 +71,9 @@ void MenuBRTipsParent::AddShowTrans(MenuBRTip& tip) {
     m_pShowTipArr.emplace(m_pShowTipArr.begin(), tip);
 }
 
+// A tip that was not shown still plays its going, which leaves it hidden, and the others are placed again.
 void MenuBRTipsParent::RemoveShowTrans(MenuBRTip& tip) {
-    if (std::erase(m_pShowTipArr, Ref<MenuBRTip>(tip)) == 0)
-        return;
+    std::erase(m_pShowTipArr, Ref<MenuBRTip>(tip));
     tip.ShowRemoveAnim();
     MoveTipsToSlots(0);
 }

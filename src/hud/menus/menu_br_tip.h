@@ -18,6 +18,7 @@ public:
     void ShowNormalAnim();
     /// Shrinks away, and hides.
     void ShowRemoveAnim();
+    /// Moves to another slot at its full size, and stops pulsing.
     void MoveToPos(Vec2 pos, float moveTime);
 
     Signal<> changed;
