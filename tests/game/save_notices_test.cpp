@@ -1,3 +1,4 @@
+#include "framework/data/save_data_mgr.h"
 #include "playtest/driver.h"
 #include "support/project_folder.h"
 #include "support/scratch_disk.h"
@@ -5,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace posy {
 namespace {
@@ -77,6 +81,54 @@ TEST(SaveNotices, AFileMovedAsideIsToldInTheGame) {
         Do(driver, "kill");
         std::filesystem::remove_all(folder);
     }
+}
+
+/// Plays on, changing many pages' worth of entries before each write during play, and tells each generation to `pipe`
+/// once its write must have happened.
+[[noreturn]] void PlayAndChangeForEver(const std::filesystem::path& file, int pipe) {
+    Driver driver;
+    Do(driver, "store " + file.string());
+    Do(driver, kSettled);
+    Do(driver, "start");
+    for (std::int64_t generation = 1;; ++generation) {
+        for (int i = 0; i < 100; ++i)
+            SaveDataMgr::Inst().SetStringSaveData(SaveKey("Filler", i), fmt::format("{:500}", generation));
+        SaveDataMgr::Inst().SetStringSaveData("Generation", std::to_string(generation));
+        Do(driver, "wait 30.5");
+        if (write(pipe, &generation, sizeof generation) <= 0)
+            _exit(1);
+    }
+}
+
+TEST(SaveNotices, AGameKilledAmidItsWritesDuringPlayLeavesTheOldOrTheNewState) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-killed-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "save.db";
+    for (unsigned round = 0; round < 6; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0)
+            PlayAndChangeForEver(file, ends[1]);
+        close(ends[1]);
+        std::int64_t told = 0;
+        EXPECT_GT(read(ends[0], &told, sizeof told), 0);
+        usleep(round * 7000);
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        while (read(ends[0], &told, sizeof told) > 0) {
+        }
+        close(ends[0]);
+        const PreferenceStore store(file);
+        EXPECT_FALSE(store.SetAsideFile());
+        const auto generation = std::stoll(std::get<std::string>(store.Entries().at("Generation")));
+        EXPECT_THAT(generation, testing::AnyOf(told, told + 1));
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(store.Entries().at(SaveKey("Filler", i)),
+                      PreferenceStore::Value(fmt::format("{:500}", generation)));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -183,7 +183,8 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
         fullDisk.reset();
         EXPECT_EQ(quits, 2);
         const auto logged = log.Take();
-        EXPECT_EQ(std::ranges::any_of(logged, [](const std::string& line) { return line.find("is lost") != std::string::npos; }),
+        EXPECT_EQ(std::ranges::any_of(
+                      logged, [](const std::string& line) { return line.find("is lost") != std::string::npos; }),
                   !mendedBeforeTheSecond);
         EXPECT_EQ(PreferenceStore(m_home / "game/save.db").Find("gold") != nullptr, mendedBeforeTheSecond);
     }

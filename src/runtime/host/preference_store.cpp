@@ -178,10 +178,9 @@ void PreferenceStore::Open() {
     m_database.reset(database);
     if (result != SQLITE_OK)
         throw SqlError(database);
-    // With the lock held until the file is closed, the log needs no shared memory. A commit waits for no disk, so
-    // that a save during play fits in a frame, and it still lands whole or not at all. A read-only file keeps its
-    // own journal.
-    Execute(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = NORMAL");
+    // With the lock held until the file is closed, the write-ahead log needs no shared memory. A commit then appends
+    // to the log and waits for the disk once, short enough for a frame of play, and still lands whole or not at all.
+    Execute(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL");
     CheckWhole(database);
     CheckTables(database);
     m_writeAheadLog = false;
