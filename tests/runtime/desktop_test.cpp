@@ -6,6 +6,7 @@
 #include "runtime/host/preference_store.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
+#include "support/file_size_limit.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -21,6 +22,7 @@ namespace posy {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 /// The real desktop host, in a window of the offscreen driver, with a save folder of its own.
 class DesktopTest : public testing::Test {
@@ -151,6 +153,40 @@ TEST_F(DesktopTest, AnInterruptOrATerminationIsAQuit) {
         };
         EXPECT_EQ(Play(start), EXIT_SUCCESS) << strsignal(signal);
         EXPECT_EQ(quits, 1) << strsignal(signal);
+    }
+}
+
+/// The first quit whose save fails leaves the window open for the game to say why; the next one ends the game, with
+/// a failure unless its own write landed.
+TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
+    for (const bool mendedBeforeTheSecond : {false, true}) {
+        int quits = 0;
+        std::optional<FileSizeLimit> fullDisk;
+        const auto start = [&] {
+            PreferenceStore& store = Context::Env().store;
+            store.Set("gold", std::string(100'000, '5'));
+            fullDisk.emplace(10'000);
+            Stage::Inst().quitting.Add(Stage::Inst(), [&] {
+                if (++quits == 2 && mendedBeforeTheSecond)
+                    fullDisk.reset();
+                store.Save();
+            });
+            const auto quit = [] {
+                SDL_Event event{};
+                event.type = SDL_QUIT;
+                SDL_PushEvent(&event);
+            };
+            Delay(Stage::Inst().Root(), 0.1f, quit);
+            Delay(Stage::Inst().Root(), 0.5f, quit);
+        };
+        EXPECT_EQ(Play(start), mendedBeforeTheSecond ? EXIT_SUCCESS : EXIT_FAILURE);
+        fullDisk.reset();
+        EXPECT_EQ(quits, 2);
+        const auto logged = log.Take();
+        EXPECT_EQ(std::ranges::any_of(
+                      logged, [](const std::string& line) { return line.find("is lost") != std::string::npos; }),
+                  !mendedBeforeTheSecond);
+        EXPECT_EQ(PreferenceStore(m_home / "game/save.db").Find("gold") != nullptr, mendedBeforeTheSecond);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "runtime/host/preference_store.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_disk.h"
 
 #include "support/device_test.h"
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,33 +111,195 @@ TEST_F(PreferenceStoreTest, AFailingWriteIsReportedAndLosesNothing) {
         const FileSizeLimit fullDisk(20'000);
         EXPECT_FALSE(store.Save());
         EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Could not save")));
+        EXPECT_TRUE(store.LastFailure());
     };
     {
         PreferenceStore store(file);
         failToSave(store, 1);
         EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.LastFailure());
         failToSave(store, 2);
     }
     EXPECT_EQ(SavedGeneration(), 1);
 }
 
-TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
-    std::vector<std::filesystem::path> setAside;
-    for (const int offset : {0, 4096}) { // The header, then the first page of the entries.
+/// A full disk and one that allows no writing, as no file mode can do to root.
+TEST_F(PreferenceStoreTest, AFullOrReadOnlyDiskFailsEachWriteUntilItIsMended) {
+    const struct {
+        const char* name;
+        void (*spoil)(ScratchDisk&);
+        void (*mend)(ScratchDisk&);
+        WriteFailure::Cause cause;
+    } cases[] = {
+        {"full", [](ScratchDisk& disk) { disk.Fill(); }, [](ScratchDisk& disk) { disk.Free(); },
+         WriteFailure::Cause::DiskFull},
+        {"read-only", [](ScratchDisk& disk) { disk.SetReadOnly(true); },
+         [](ScratchDisk& disk) { disk.SetReadOnly(false); }, WriteFailure::Cause::ReadOnly},
+    };
+    for (const auto& each : cases) {
+        ScratchDisk disk(1 << 20);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "This machine lets no test mount a disk.";
+        const auto saveFile = disk.Folder() / "save.db";
+        {
+            PreferenceStore(saveFile).Set("generation", std::int64_t{0});
+            each.spoil(disk);
+            PreferenceStore store(saveFile);
+            Fill(store, 1);
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                EXPECT_FALSE(store.Save()) << each.name;
+                ASSERT_TRUE(store.LastFailure()) << each.name;
+                EXPECT_EQ(store.LastFailure()->cause, each.cause) << each.name;
+            }
+            EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Could not save"), HasSubstr("Could not save")));
+            each.mend(disk);
+            EXPECT_TRUE(store.Save()) << each.name;
+            EXPECT_FALSE(store.LastFailure()) << each.name;
+            log.Take();
+        }
+        const PreferenceStore store(saveFile);
+        EXPECT_EQ(store.Entries().at("generation"), Value(std::int64_t{1})) << each.name;
+    }
+}
+
+/// Runs SQL on a file of another program's making.
+void RunSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+/// Where the first page of a table is in the file.
+std::streamoff OffsetOfTable(const std::filesystem::path& file, const std::string& table) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database, ("SELECT rootpage FROM sqlite_schema WHERE name = '" + table + "'").c_str(), -1,
+                       &select, nullptr);
+    sqlite3_step(select);
+    const auto page = sqlite3_column_int(select, 0);
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+    return std::streamoff{page - 1} * 4096;
+}
+
+void Spoil(const std::filesystem::path& file, std::streamoff offset) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << std::string(200, '?');
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+constexpr char kOurs[] = "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                         "CREATE TABLE rejected (key TEXT, value, reason TEXT);";
+
+TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndWhatCanBeReadIsKept) {
+    const auto ours = [this] {
+        PreferenceStore store(file);
+        store.Set("gold", std::int64_t{5});
+        store.Set("name", "Alice");
+        store.Save();
+    };
+    const auto withOurs = [this](std::string sql) {
+        return [this, sql] { RunSql(file, kOurs + std::string("INSERT INTO entries VALUES ('gold', 5);") + sql); };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        NameMap<Value> kept;
+    } cases[] = {
+        {"a damaged header", [&] { ours(), Spoil(file, 0); }, {}},
+        {"a damaged page of the entries", [&] { ours(), Spoil(file, OffsetOfTable(file, "entries")); }, {}},
+        {"a damaged page of the rejected entries",
+         [&] { ours(), Spoil(file, OffsetOfTable(file, "rejected")); },
+         {{"gold", std::int64_t{5}}, {"name", "Alice"}}},
+        {"entries of three columns",
+         [&] {
+             RunSql(file, "CREATE TABLE entries (key TEXT PRIMARY KEY, value, more) WITHOUT ROWID;"
+                          "CREATE TABLE rejected (key TEXT, value, reason TEXT);"
+                          "INSERT INTO entries VALUES ('gold', 5, 0)");
+         },
+         {{"gold", std::int64_t{5}}}},
+        {"an integer key",
+         [&] {
+             RunSql(file, "CREATE TABLE entries (key INTEGER PRIMARY KEY, value);"
+                          "CREATE TABLE rejected (key TEXT, value, reason TEXT);");
+         },
+         {}},
+        {"a unique value",
+         [&] {
+             RunSql(file, "CREATE TABLE entries (key TEXT PRIMARY KEY, value UNIQUE) WITHOUT ROWID;"
+                          "CREATE TABLE rejected (key TEXT, value, reason TEXT);"
+                          "INSERT INTO entries VALUES ('gold', 5)");
+         },
+         {{"gold", std::int64_t{5}}}},
+        {"rejected entries of other columns",
+         [&] {
+             RunSql(file, "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                          "CREATE TABLE rejected (key TEXT)");
+         },
+         {}},
+        {"a view", withOurs("CREATE VIEW gold AS SELECT * FROM entries"), {{"gold", std::int64_t{5}}}},
+        {"a trigger",
+         withOurs("CREATE TRIGGER never BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"),
+         {{"gold", std::int64_t{5}}}},
+        {"an index", withOurs("CREATE INDEX byValue ON entries (value)"), {{"gold", std::int64_t{5}}}},
+        {"only other tables", [&] { RunSql(file, "CREATE TABLE scores (name, points)"); }, {}},
+    };
+    std::set<std::filesystem::path> setAside;
+    for (const auto& each : cases) {
+        each.make();
+        const std::string before = Contents(file);
         {
             PreferenceStore store(file);
-            Fill(store, 1);
-            store.Save();
+            EXPECT_EQ(store.Entries(), each.kept) << each.name;
+            ASSERT_TRUE(store.SetAsideFile()) << each.name;
+            EXPECT_TRUE(Contents(*store.SetAsideFile()) == before) << each.name;
+            EXPECT_TRUE(setAside.insert(*store.SetAsideFile()).second) << each.name;
+            EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(store.SetAsideFile()->string()))) << each.name;
+            store.Set("more", "x");
+            EXPECT_TRUE(store.Save()) << each.name;
         }
-        std::fstream(file, std::ios::in | std::ios::out).seekp(offset) << std::string(200, '?');
-        const auto size = std::filesystem::file_size(file);
-        PreferenceStore store(file);
-        EXPECT_TRUE(store.Entries().empty());
-        setAside.push_back(store.SetAsideFile().value());
-        EXPECT_EQ(std::filesystem::file_size(setAside.back()), size);
-        EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(setAside.back().string())));
+        const PreferenceStore reopened(file);
+        EXPECT_FALSE(reopened.SetAsideFile()) << each.name;
+        EXPECT_EQ(reopened.Entries().size(), each.kept.size() + 1) << each.name;
+        std::filesystem::remove(file);
     }
-    EXPECT_NE(setAside[0], setAside[1]);
+}
+
+TEST_F(PreferenceStoreTest, AnEmptyFileIsANewSave) {
+    std::ofstream{file};
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.SetAsideFile());
+    store.Set("gold", std::int64_t{5});
+    EXPECT_TRUE(store.Save());
+}
+
+/// The page of the rejected entries is read only when the first is rejected, long after the file was opened.
+TEST_F(PreferenceStoreTest, AWriteThatMeetsDamageMovesTheFileAsideAndWritesEverything) {
+    constexpr int kManyPages = 6000;
+    {
+        PreferenceStore store(file);
+        for (int i = 0; i < kManyPages; ++i)
+            store.Set(std::to_string(i), TextOf(i));
+        ASSERT_TRUE(store.Save());
+    }
+    const auto rejectedPage = OffsetOfTable(file, "rejected");
+    PreferenceStore store(file);
+    Spoil(file, rejectedPage);
+    store.Reject("0", "not a number");
+    store.Set("new", "x");
+    EXPECT_TRUE(store.Save());
+    ASSERT_TRUE(store.SetAsideFile());
+    EXPECT_THAT(log.Take(), ::testing::Contains(HasSubstr(store.SetAsideFile()->string())));
+    const NameMap<Value> written = store.Entries();
+    store.~PreferenceStore();
+    new (&store) PreferenceStore(file);
+    EXPECT_EQ(store.Entries(), written);
+    EXPECT_THAT(store.RejectedKeys(), ElementsAre("0"));
 }
 
 TEST_F(PreferenceStoreTest, ASecondOpenerAndAMissingFolderAreRefused) {
@@ -148,6 +312,23 @@ TEST_F(PreferenceStoreTest, ASecondOpenerAndAMissingFolderAreRefused) {
         EXPECT_THAT([&] { PreferenceStore{file}; }, refused("already running")) << run;
     }
     EXPECT_THAT([&] { PreferenceStore{folder / "none" / "save.db"}; }, refused("Cannot open"));
+}
+
+TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedAlsoOnAFileThatCannotBeWritten) {
+    ScratchDisk disk(1 << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "This machine lets no test mount a disk.";
+    const auto saveFile = disk.Folder() / "save.db";
+    {
+        PreferenceStore store(saveFile);
+        store.Set("gold", std::int64_t{5});
+        ASSERT_TRUE(store.Save());
+    }
+    disk.SetReadOnly(true);
+    const PreferenceStore first(saveFile);
+    EXPECT_EQ(first.Entries().at("gold"), Value(std::int64_t{5}));
+    EXPECT_THAT([&] { PreferenceStore{saveFile}; },
+                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")));
 }
 
 } // namespace

@@ -25,6 +25,7 @@ void UIMgr::InitGame(bool haveOpenGame) {
     if (!haveOpenGame || m_pGameInitObj)
         return;
     CallIfSet(GameHooks::Inst().initManagers);
+    SaveDataMgr::Inst().TellOfSetAsideFile();
 
     m_pGameInitObj = Stage::Inst().Root().AddChild("GameMangerObj");
     Stage::Inst().KeepAcrossScenes(*m_pGameInitObj);

@@ -1,5 +1,8 @@
 #include "framework/data/save_data_mgr.h"
 
+#include "framework/data/language.h"
+#include "framework/ui/notices.h"
+#include "framework/ui/toast.h"
 #include "runtime/host/preference_store.h"
 
 #include <algorithm>
@@ -7,8 +10,30 @@
 namespace posy {
 namespace {
 
+constexpr int kNotSavedTitle = 2024001;
+constexpr int kNotKeptHeadline = 2024002;
+constexpr int kNotKeptText = 2024003;
+constexpr int kDiskFullReason = 2024004;
+constexpr int kReadOnlyReason = 2024005;
+constexpr int kOtherReason = 2024006;
+constexpr int kSavedAgainToast = 2024007;
+constexpr int kQuitHeadline = 2024008;
+constexpr int kQuitText = 2024009;
+constexpr int kSetAsideTitle = 2024010;
+constexpr int kSetAsideHeadline = 2024011;
+constexpr int kSetAsideText = 2024012;
+
 PreferenceStore& Store() {
     return Context::Env().store;
+}
+
+std::string ReasonOf(const WriteFailure& failure) {
+    switch (failure.cause) {
+    case WriteFailure::Cause::DiskFull: return Tr(kDiskFullReason);
+    case WriteFailure::Cause::ReadOnly: return Tr(kReadOnlyReason);
+    case WriteFailure::Cause::Other: break;
+    }
+    return Tr(kOtherReason, failure.message);
 }
 
 } // namespace
@@ -92,8 +117,46 @@ void SaveDataMgr::SaveIdList(const std::string& key, const std::vector<int>& ids
 }
 
 void SaveDataMgr::SaveDataToDisk() {
+    m_nSecondsToWrite = kSecondsBetweenWrites;
+    if (!m_bHaveSaveData)
+        return;
+    const bool landed = Store().Save();
+    m_bHaveSaveData = !landed;
+    TellOfSetAsideFile();
+    if (!landed) {
+        m_nSecondsToWrite = kSecondsBetweenRetries;
+        if (!std::exchange(m_bToldOfFailure, true))
+            TellOfFailure(kNotKeptHeadline, kNotKeptText);
+    } else if (std::exchange(m_bToldOfFailure, false)) {
+        ShowToast(Tr(kSavedAgainToast));
+    }
+}
+
+void SaveDataMgr::SaveDataOnQuit() {
     if (m_bHaveSaveData)
         m_bHaveSaveData = !Store().Save();
+    if (Store().LastFailure()) {
+        m_bToldOfFailure = true;
+        TellOfFailure(kQuitHeadline, kQuitText);
+    }
+}
+
+void SaveDataMgr::OnPlayedSecond() {
+    if (--m_nSecondsToWrite <= 0)
+        SaveDataToDisk();
+}
+
+void SaveDataMgr::TellOfFailure(int headline, int text) const {
+    const WriteFailure& failure = *Store().LastFailure();
+    Notices::Inst().Post({Tr(kNotSavedTitle), Tr(headline), Tr(text, Store().File().string(), ReasonOf(failure))});
+}
+
+void SaveDataMgr::TellOfSetAsideFile() {
+    const auto& setAside = Store().SetAsideFile();
+    if (!setAside || setAside == m_toldSetAside)
+        return;
+    m_toldSetAside = setAside;
+    Notices::Inst().Post({Tr(kSetAsideTitle), Tr(kSetAsideHeadline), Tr(kSetAsideText, setAside->string())});
 }
 
 } // namespace posy

@@ -4,7 +4,9 @@
 #include "framework/data/saved_string.h"
 #include "runtime/core/context.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace posy {
@@ -35,13 +37,27 @@ public:
     void SetStringSaveData(const std::string& key, std::string value);
     void SaveIdList(const std::string& key, const std::vector<int>& ids);
 
-    /// Writes the store if anything changed. A failure is logged, and the next call tries again.
+    /// Writes the store if anything changed. The first write that fails is told to the player, and so is the first
+    /// that lands after it; until then every change waits in memory for the next call.
     void SaveDataToDisk();
+    /// The last write before the game ends. If it fails, the player is told so again, with the file's name.
+    void SaveDataOnQuit();
+    /// Writes what changed once in 30 s of play, so that a crash loses little, and once a minute while writes fail.
+    void OnPlayedSecond();
+    /// Tells the player, once, of a save file that had to be moved aside.
+    void TellOfSetAsideFile();
+
+    static constexpr int kSecondsBetweenWrites = 30;
+    static constexpr int kSecondsBetweenRetries = 60;
 
 private:
     template <class T> const T* Find(const std::string& key);
+    void TellOfFailure(int headline, int text) const;
 
     bool m_bHaveSaveData = false;
+    bool m_bToldOfFailure = false;
+    int m_nSecondsToWrite = kSecondsBetweenWrites;
+    std::optional<std::filesystem::path> m_toldSetAside;
 };
 
 } // namespace posy

@@ -13,7 +13,7 @@ void StaticTimerParent::InitDate() {
     Stage& stage = Stage::Inst();
     stage.paused.Add(*this, [this] { OnPause(); });
     stage.resumed.Add(*this, [this] { OnResume(); });
-    stage.quitting.Add(*this, [] { SaveDataMgr::Inst().SaveDataToDisk(); });
+    stage.quitting.Add(*this, [] { SaveDataMgr::Inst().SaveDataOnQuit(); });
 
     const DateTime now = DateTime::Now();
     m_nNewDayCount = now.NextMidnight().SecondsSince(now);
@@ -33,6 +33,7 @@ void StaticTimerParent::OnFixedStep() {
         return;
     m_nStepCount = 0;
     OnTimeUpdate(1);
+    SaveDataMgr::Inst().OnPlayedSecond();
 }
 
 bool StaticTimerParent::OnTimeUpdate(double passTime) {

@@ -10,7 +10,7 @@
 namespace posy {
 
 /// The timer engine. It owns every timer, ticks the running ones once a second, raises the new-day event, and
-/// writes the save store when the game pauses or quits.
+/// writes the save store when the game pauses or quits, and during play.
 class StaticTimerParent : public Component {
 public:
     /// Arms the midnight countdown and creates the game's timers.

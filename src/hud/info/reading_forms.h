@@ -11,9 +11,15 @@ protected:
     void Bind() override { CloseOnClick("ObjContent/BtnExit"); }
 };
 
+/// Shows the notices that the game gives the player, one at a time, from the moment the land is there.
 class GameNoticeForm : public ReadingForm {
 public:
     GameNoticeForm() : ReadingForm(FormNames::FormName_GameNoticeForm) {}
+
+private:
+    void Bind() override;
+    void OnShow(const std::string& paraStr) override;
+    static void RequestShowing();
 };
 
 class GameEmailForm : public ReadingForm {

@@ -54,7 +54,8 @@ private:
 /// Runs the frames of the current context, and sleeps while it is paused.
 class FrameLoop {
 public:
-    FrameLoop(DesktopWindow& window, TickedClock& clock) : m_window(window), m_clock(clock) {}
+    FrameLoop(DesktopWindow& window, TickedClock& clock, const PreferenceStore& store)
+        : m_window(window), m_clock(clock), m_store(store) {}
 
     void Run() {
         while (!m_quit) {
@@ -65,7 +66,6 @@ public:
             for (SDL_Event event; SDL_PollEvent(&event);)
                 Handle(event);
         }
-        Stage::Inst().Quit();
     }
 
 private:
@@ -94,7 +94,7 @@ private:
 
     void Handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) // Also for SIGINT and SIGTERM.
-            m_quit = true;
+            Quit();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindow(event.window);
         else if (!Stage::Inst().IsPaused())
@@ -114,6 +114,13 @@ private:
         SetPaused(m_unfocused || m_minimised);
     }
 
+    /// The game is told, and writes its save. If that fails, the window stays open for the player to read why, and
+    /// the next quit ends the game whatever its write does.
+    void Quit() {
+        Stage::Inst().Quit();
+        m_quit = !m_store.LastFailure() || std::exchange(m_toldOfFailedQuit, true);
+    }
+
     void SetPaused(bool paused) {
         Stage& stage = Stage::Inst();
         if (paused == stage.IsPaused())
@@ -129,11 +136,13 @@ private:
 
     DesktopWindow& m_window;
     TickedClock& m_clock;
+    const PreferenceStore& m_store;
     FrameClock::time_point m_nextFrame = FrameClock::now();
     bool m_unfocused = false;
     bool m_minimised = false;
     bool m_needsRepaint = false;
     bool m_quit = false;
+    bool m_toldOfFailedQuit = false;
 };
 
 /// A player who started the game from a menu sees no log. Outside a desktop session nobody would close the box.
@@ -154,13 +163,9 @@ std::string DeviceLanguage() {
     return locales && locales->language ? locales->language : "en";
 }
 
-void Play(const DesktopApp& app) {
+/// Returns whether the last write of the save landed.
+bool Play(const DesktopApp& app) {
     PreferenceStore store(SaveFile(app));
-    if (const auto& file = store.SetAsideFile()) {
-        ShowMessage(app, SDL_MESSAGEBOX_WARNING,
-                    fmt::format("Your save could not be read, so a new game begins.\nThe old file is kept as\n{}",
-                                file->string()));
-    }
     SDL_SetHint(SDL_HINT_APP_NAME, app.title.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     DesktopWindow window(app.title);
@@ -176,20 +181,25 @@ void Play(const DesktopApp& app) {
     const Speaker speaker;
     app.start();
     try {
-        FrameLoop(window, clock).Run();
+        FrameLoop(window, clock, store).Run();
     } catch (...) {
         // Each entry is whole. At worst one exchange is left half done, which beats losing all since the last pause.
         store.Save();
         throw;
     }
+    if (const auto& failure = store.LastFailure()) {
+        LogError("{}: the progress since the last save is lost, as {} could not be written: {}", app.title,
+                 store.File().string(), failure->message);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int RunDesktopGame(const DesktopApp& app) {
     try {
-        Play(app);
-        return EXIT_SUCCESS;
+        return Play(app) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         LogError("{}: {}", app.title, error.what());
         ShowMessage(app, SDL_MESSAGEBOX_ERROR, error.what());

@@ -1,0 +1,135 @@
+#include "framework/data/save_data_mgr.h"
+#include "playtest/driver.h"
+#include "support/project_folder.h"
+#include "support/scratch_disk.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace posy {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+const std::string kSettled = "include " + (ProjectFolder() / "tests/saves/settled.inc").string();
+
+json Do(Driver& driver, const std::string& command) {
+    return driver.Execute(command);
+}
+
+std::string Shots(const std::string& name) {
+    std::filesystem::create_directories(ProjectFolder() / "build/shots/notices");
+    return (ProjectFolder() / "build/shots/notices" / name).string();
+}
+
+/// A write on a full disk is told at once, every change waits in memory, the retry a minute later lands and says so,
+/// and nothing of the session is lost.
+TEST(SaveNotices, AFullDiskIsToldAndEveryChangeIsWrittenOnceThereIsRoom) {
+    for (const std::string locale : {"en", "zh"}) {
+        ScratchDisk disk(2 << 20);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "This machine lets no test mount a disk.";
+        Driver driver;
+        Do(driver, "store " + (disk.Folder() / "save.db").string());
+        Do(driver, kSettled);
+        Do(driver, "locale " + locale);
+        Do(driver, "start");
+        Do(driver, "until shown GameNoticeForm = false");
+        disk.Fill();
+        Do(driver, "form GameSetForm");
+        Do(driver, "wait 1");
+        Do(driver, "tap GameSetForm/ObjContent/BtnMusic1");
+        Do(driver, "tap GameSetForm/ObjContent/BtnExit");
+        const json music = Do(driver, "entry DS_MusicState");
+        Do(driver, "wait 31");
+        EXPECT_EQ(Do(driver, "shown GameNoticeForm"), true) << locale;
+        EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
+                    HasSubstr((disk.Folder() / "save.db").string()));
+        EXPECT_THAT(Do(driver, "log").dump(), HasSubstr("Could not save"));
+        driver.Execute("shot " + Shots("not-kept-" + locale + ".png"));
+        Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+        disk.Free();
+        Do(driver, "wait 61");
+        EXPECT_EQ(Do(driver, "log"), json::array()) << "The retry a minute later lands.";
+        Do(driver, "kill");
+        EXPECT_EQ(Do(driver, "entry DS_MusicState"), music) << locale;
+    }
+}
+
+/// A file that the game cannot use is moved aside, and the player hears of it when the land first shows.
+TEST(SaveNotices, AFileMovedAsideIsToldInTheGame) {
+    for (const std::string locale : {"en", "zh"}) {
+        const auto folder = std::filesystem::temp_directory_path() / ("posy-notice-" + locale);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "save.db") << "Not a save at all, but a letter to grandmother.";
+        Driver driver;
+        Do(driver, "store " + (folder / "save.db").string());
+        Do(driver, "locale " + locale);
+        Do(driver, "start");
+        Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true");
+        EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
+                    HasSubstr((folder / "save.db.damaged-1").string()));
+        Do(driver, "wait 1");
+        driver.Execute("shot " + Shots("moved-aside-" + locale + ".png"));
+        Do(driver, "log");
+        Do(driver, "kill");
+        std::filesystem::remove_all(folder);
+    }
+}
+
+/// Plays on, changing many pages' worth of entries before each write during play, and tells each generation to `pipe`
+/// once its write must have happened.
+[[noreturn]] void PlayAndChangeForEver(const std::filesystem::path& file, int pipe) {
+    Driver driver;
+    Do(driver, "store " + file.string());
+    Do(driver, kSettled);
+    Do(driver, "start");
+    for (std::int64_t generation = 1;; ++generation) {
+        for (int i = 0; i < 100; ++i)
+            SaveDataMgr::Inst().SetStringSaveData(SaveKey("Filler", i), fmt::format("{:500}", generation));
+        SaveDataMgr::Inst().SetStringSaveData("Generation", std::to_string(generation));
+        Do(driver, "wait 30.5");
+        if (write(pipe, &generation, sizeof generation) <= 0)
+            _exit(1);
+    }
+}
+
+TEST(SaveNotices, AGameKilledAmidItsWritesDuringPlayLeavesTheOldOrTheNewState) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-killed-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "save.db";
+    for (unsigned round = 0; round < 6; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0)
+            PlayAndChangeForEver(file, ends[1]);
+        close(ends[1]);
+        std::int64_t told = 0;
+        EXPECT_GT(read(ends[0], &told, sizeof told), 0);
+        usleep(round * 7000);
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        while (read(ends[0], &told, sizeof told) > 0) {
+        }
+        close(ends[0]);
+        const PreferenceStore store(file);
+        EXPECT_FALSE(store.SetAsideFile());
+        const auto generation = std::stoll(std::get<std::string>(store.Entries().at("Generation")));
+        EXPECT_THAT(generation, testing::AnyOf(told, told + 1));
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(store.Entries().at(SaveKey("Filler", i)),
+                      PreferenceStore::Value(fmt::format("{:500}", generation)));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace posy
