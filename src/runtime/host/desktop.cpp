@@ -5,6 +5,7 @@
 #include "runtime/core/log.h"
 #include "runtime/core/random.h"
 #include "runtime/core/resources.h"
+#include "runtime/host/desktop_endings.h"
 #include "runtime/host/desktop_input.h"
 #include "runtime/host/desktop_window.h"
 #include "runtime/host/host.h"
@@ -57,7 +58,7 @@ public:
     FrameLoop(DesktopWindow& window, TickedClock& clock) : m_window(window), m_clock(clock) {}
 
     void Run() {
-        while (!m_quit) {
+        while (!m_quit && !QuitSignals::Raised()) {
             if (Stage::Inst().IsPaused())
                 WaitForEvent();
             else
@@ -93,7 +94,7 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
-        if (event.type == SDL_QUIT) // Also for SIGINT and SIGTERM.
+        if (event.type == SDL_QUIT) // What closing the last window turns into.
             m_quit = true;
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindow(event.window);
@@ -163,7 +164,9 @@ void Play(const DesktopApp& app) {
     }
     SDL_SetHint(SDL_HINT_APP_NAME, app.title.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuitSignals quitSignals;
     DesktopWindow window(app.title);
+    const DisplayLossSave lastSave([&store] { store.Save(); });
 
     TickedClock clock;
     Random random(std::random_device{}());
