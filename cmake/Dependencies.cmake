@@ -1,5 +1,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image SDL2_mixer)
+# Only to hear that the X server has gone, which SDL does not tell.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 find_package(SQLite3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

@@ -97,6 +97,33 @@ TEST_F(PetTrips, StartUpSettlesTheRunAndTheDay) {
     }
 }
 
+// A trip of 20 minutes, with the game closed over a change of summer time.
+TEST_F(PetTrips, ATripTakesRealTimeAcrossAChangeOfSummerTime) {
+    device.timeZone.Set("Europe/Berlin");
+    const struct {
+        const char *day, *start;
+        double secondsAway;
+        int left;
+        const char *timerAfter, *petAfter;
+    } cases[] = {
+        {"2031-03-30", "01-50-00", 900, 300, "1200_2031-03-30-01-50-00", "1_23011_1_0_1_0_2031-03-30"}, // At 03:05.
+        {"2031-10-26", "02-40-00", 1800, 0, "0_0", "2_23011_1_0_1_0_2031-10-26"}, // At 02:10, the second time.
+    };
+    for (const auto& each : cases) {
+        const std::string start = fmt::format("{}-{}", each.day, each.start);
+        SCOPED_TRACE(start);
+        SetClock(start);
+        SetEntry(kKey, fmt::format("1_23011_1_0_1_0_{}", each.day));
+        SetEntry(kTimerKey, fmt::format("1200_{}", start));
+        device.clock.Advance(each.secondsAway);
+        Launch();
+        EXPECT_EQ(Entry(kTimerKey), each.timerAfter);
+        EXPECT_EQ(Entry(kKey), each.petAfter);
+        EXPECT_EQ(Pet().GetPetExploreTimer()->GetTimerCurTimeIntCount(), each.left);
+        Quit();
+    }
+}
+
 TEST_F(PetTrips, APauseOverMidnightGivesTheStartsBack) {
     SetEntry(kKey, "0_0_0_1_10_5_2031-03-10");
     Launch();

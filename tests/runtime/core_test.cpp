@@ -1,6 +1,7 @@
 #include "runtime/core/date_time.h"
 #include "runtime/core/signal.h"
 #include "runtime/core/strings.h"
+#include "runtime/host/simulated_device.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,39 @@ TEST(DateTimeTest, CountsAcrossMidnightAndBackwards) {
     EXPECT_EQ(eve.AddSeconds(29.999).MomentText(), "2031-12-31-23-59-59");
     EXPECT_EQ(eve.AddSeconds(kSecondsPerDay - 1).WholeDaysSince(eve), 0);
     EXPECT_EQ(eve.AddSeconds(-1.5 * kSecondsPerDay).WholeDaysSince(eve), -1);
+}
+
+// Saved dates are wall-clock readings; what lies between two of them is the time that really passed.
+TEST(DateTimeTest, CountsRealTimeAcrossTheChangesOfSummerTime) {
+    const TimeZoneSetting berlin("Europe/Berlin");
+    const auto at = [](const char* text) { return DateTime::ParseMoment(text).value(); };
+    const struct {
+        const char* earlier;
+        const char* later;
+        int seconds;
+    } apart[] = {
+        {"2031-03-30-01-50-00", "2031-03-30-03-05-00", 15 * 60},
+        {"2031-10-26-01-50-00", "2031-10-26-02-10-00", 20 * 60}, // A reading of the repeated hour is its first.
+        {"2031-03-30-00-00-00", "2031-03-31-00-00-00", 23 * 3600},
+        {"2031-10-26-00-00-00", "2031-10-27-00-00-00", 25 * 3600},
+    };
+    for (const auto& each : apart) {
+        EXPECT_EQ(at(each.later).SecondsSince(at(each.earlier)), each.seconds) << each.earlier;
+        EXPECT_EQ(at(each.earlier).AddSeconds(each.seconds).MomentText(), each.later) << each.earlier;
+    }
+
+    const DateTime secondTimeRound = at("2031-10-26-02-40-00").AddSeconds(30 * 60);
+    EXPECT_EQ(secondTimeRound.MomentText(), "2031-10-26-02-10-00");
+    EXPECT_GT(secondTimeRound, at("2031-10-26-02-40-00"));
+    EXPECT_EQ(at("2031-03-30-02-30-00").MomentText(), "2031-03-30-03-30-00") << "a reading that the clock skips";
+
+    EXPECT_EQ(at("2031-03-30-01-00-00").NextMidnight().SecondsSince(at("2031-03-30-01-00-00")), 22 * 3600);
+
+    // Days and times of day go by the wall clock.
+    EXPECT_EQ(at("2031-03-30-03-05-00").SecondOfDay(), 3 * 3600 + 5 * 60);
+    EXPECT_EQ(at("2031-03-30-03-05-00").Date().AtSecondOfDay(10 * 3600).MomentText(), "2031-03-30-10-00-00");
+    EXPECT_EQ(at("2031-03-31-00-30-00").WholeDaysSince(at("2031-03-30-00-00-00")), 1);
+    EXPECT_EQ(at("2031-10-26-23-30-00").WholeDaysSince(at("2031-10-26-00-00-00")), 0);
 }
 
 TEST(StringsTest, FormatFillsOnlyWhatIsAPlaceholder) {

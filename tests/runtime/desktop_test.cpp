@@ -144,8 +144,10 @@ TEST_F(DesktopTest, LosingTheWindowPausesAndSleepsAndEscapeIsTheBackKey) {
     EXPECT_THAT(log.Take(), testing::IsEmpty());
 }
 
-TEST_F(DesktopTest, AnInterruptOrATerminationIsAQuit) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+// A closed terminal, an interrupt, a termination and a quit from the keyboard all end the game as closing its window
+// does, which saves.
+TEST_F(DesktopTest, EachSignalToEndIsAQuit) {
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) {
         int quits = 0;
         const auto start = [&] {
             Stage::Inst().quitting.Add(Stage::Inst(), [&] { ++quits; });
@@ -188,6 +190,21 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
                   !mendedBeforeTheSecond);
         EXPECT_EQ(PreferenceStore(m_home / "game/save.db").Find("gold") != nullptr, mendedBeforeTheSecond);
     }
+}
+
+TEST_F(DesktopTest, ASecondSignalEndsAGameThatDoesNotAnswerAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        Play([] {
+            Delay(Stage::Inst().Root(), 0.1f, [] {
+                kill(getpid(), SIGTERM);
+                kill(getpid(), SIGTERM);
+                std::this_thread::sleep_for(10s); // A frame that hangs.
+            });
+        });
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(play(), testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST_F(DesktopTest, NoDisplayOrNoOpenGlIsAClearMessageAndAFailure) {

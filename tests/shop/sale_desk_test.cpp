@@ -69,6 +69,43 @@ TEST_F(SaleDesks, TimeAwayCountsAndAClockSetBackStartsOver) {
     EXPECT_EQ(Desks().GetDeskStateByDeskTag(2), State::SellOut);
 }
 
+// The wall clock jumps an hour at the changes of summer time; a sale goes by the time that really passes, whether
+// the game ticks through the change or is closed over it.
+TEST_F(SaleDesks, ASaleTakesRealTimeAcrossAChangeOfSummerTime) {
+    device.timeZone.Set("Europe/Berlin");
+    const struct {
+        const char* start;
+        bool isOpen;
+        double seconds;
+        int left; ///< 0 for sold out.
+    } cases[] = {
+        {"2031-03-30-01-50-00", false, 600, 300}, // Closed at 01:50, back at 03:00.
+        {"2031-03-30-01-50-00", true, 600, 300},
+        {"2031-10-26-02-55-00", false, 600, 300}, // Back at 02:05, the second time round.
+        {"2031-10-26-02-40-00", false, 1800, 0},  // Back at 02:10.
+        {"2031-10-26-02-40-00", true, 1800, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.start, each.isOpen ? "open" : "closed"));
+        SetClock(each.start);
+        Launch();
+        SellThree();
+        if (each.isOpen)
+            Wait(each.seconds);
+        Restart(each.isOpen ? 0 : each.seconds);
+        if (each.left) {
+            EXPECT_EQ(SecondsLeft(), each.left);
+            EXPECT_EQ(Entry(kTimer), fmt::format("900_{}", each.start));
+        } else {
+            EXPECT_EQ(Desks().GetDeskStateByDeskTag(2), State::SellOut);
+            EXPECT_TRUE(Desks().OnDeskSaleOutCall(2));
+        }
+        Quit();
+        for (const std::string& key : kKeys)
+            SetEntry(key, "0_0_0_0_0_0");
+    }
+}
+
 TEST_F(SaleDesks, ABrokenEntryNeitherBlocksTheDeskNorLosesItsGold) {
     for (const std::string& key : {kKeys[0], kKeys[1], kKeys[2], kTimer}) {
         SCOPED_TRACE(key);

@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace posy {
@@ -25,6 +27,16 @@ DateTime ReadMoment(CommandLine& line) {
     if (const std::optional<DateTime> moment = DateTime::ParseMoment(text))
         return *moment;
     throw PlayFailure("expected a moment such as 2031-03-10 12:00:00");
+}
+
+/// A name of the time zone database, which would otherwise be read as UTC without a word.
+std::string ReadTimeZone(CommandLine& line) {
+    std::string name = line.Word();
+    const char* database = std::getenv("TZDIR");
+    if (name.find("..") != std::string::npos ||
+        !std::filesystem::is_regular_file(std::filesystem::path(database ? database : "/usr/share/zoneinfo") / name))
+        throw PlayFailure(fmt::format("no time zone is called \"{}\"", name));
+    return name;
 }
 
 double ReadSeconds(CommandLine& line) {
@@ -126,6 +138,8 @@ bool Driver::SetUpDevice(std::string_view name, CommandLine& line) {
     SimulatedDevice& device = session.device;
     if (name == "clock") {
         device.clock.Set(ReadMoment(line));
+    } else if (name == "zone") {
+        device.timeZone.Set(ReadTimeZone(line));
     } else if (name == "hold") {
         device.holdWallClock = line.Either("on", "off");
     } else if (name == "seed") {

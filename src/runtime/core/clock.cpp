@@ -1,6 +1,6 @@
 #include "runtime/core/clock.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <ctime>
 
 namespace posy {
@@ -8,11 +8,7 @@ namespace posy {
 DateTime SystemClock::Now() const {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    const auto civil = DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                           local.tm_min, std::min(local.tm_sec, 59));
-    return civil.value_or(DateTime{}).AddSeconds(static_cast<double>(now.tv_nsec) / 1e9);
+    return DateTime::FromUnixMicros(std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000);
 }
 
 double SystemClock::RealSeconds() const {

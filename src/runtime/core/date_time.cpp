@@ -5,15 +5,19 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace posy {
 namespace {
 
 namespace chrono = std::chrono;
-using Moment = chrono::sys_time<chrono::microseconds>;
+using Micros = chrono::sys_time<chrono::microseconds>;
+constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+constexpr std::int64_t kMicrosPerDay = std::int64_t{kSecondsPerDay} * kMicrosPerSecond;
 
 /// Reads text laid out exactly like `pattern`, in which "9" is a digit and "-" starts the next number.
 std::optional<DateTime> Parse(std::string_view text, std::string_view pattern) {
@@ -32,8 +36,24 @@ std::optional<DateTime> Parse(std::string_view text, std::string_view pattern) {
     return DateTime::FromCivil(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
 }
 
-chrono::sys_days DayOf(std::int64_t micros) {
-    return chrono::floor<chrono::days>(Moment{chrono::microseconds{micros}});
+std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+/// Seconds that the device's wall clock is ahead of UTC at that moment.
+std::int64_t ZoneOffsetAt(std::int64_t unixSeconds) {
+    const auto time = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    return localtime_r(&time, &local) ? local.tm_gmtoff : 0;
+}
+
+/// The midnight that begins the day of a wall-clock reading, on the same scale.
+std::int64_t WallDayStart(std::int64_t wall) {
+    return FloorDiv(wall, kMicrosPerDay) * kMicrosPerDay;
+}
+
+chrono::year_month_day WallDate(std::int64_t wall) {
+    return chrono::year_month_day{chrono::floor<chrono::days>(Micros{chrono::microseconds{wall}})};
 }
 
 } // namespace
@@ -42,15 +62,20 @@ DateTime DateTime::Now() {
     return Context::Env().clock.Now();
 }
 
+DateTime DateTime::FromUnixMicros(std::int64_t micros) {
+    DateTime moment;
+    moment.m_micros = micros;
+    return moment;
+}
+
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
     const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
     const chrono::year_month_day date = chrono::year{year} / month / day;
     if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !date.ok() || !within(hour, 0, 23) ||
         !within(minute, 0, 59) || !within(second, 0, 59))
         return std::nullopt;
-    DateTime midnight;
-    midnight.m_micros = Moment{chrono::sys_days{date}}.time_since_epoch().count();
-    return midnight.AddSeconds(hour * 3600 + minute * 60 + second);
+    const std::int64_t midnight = Micros{chrono::sys_days{date}}.time_since_epoch().count();
+    return FromWallMicros(midnight + std::int64_t{hour * 3600 + minute * 60 + second} * kMicrosPerSecond);
 }
 
 std::optional<DateTime> DateTime::ParseDay(std::string_view text) {
@@ -62,25 +87,58 @@ std::optional<DateTime> DateTime::ParseMoment(std::string_view text) {
 }
 
 std::string DateTime::DayText() const {
-    const chrono::year_month_day date{DayOf(m_micros)};
+    const chrono::year_month_day date = WallDate(WallMicros());
     return fmt::format("{:04}-{:02}-{:02}", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
 }
 
 std::string DateTime::MomentText() const {
-    const auto seconds = static_cast<int>(SecondsSince(Date()));
+    const int seconds = SecondOfDay();
     return fmt::format("{}-{:02}-{:02}-{:02}", DayText(), seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    DateTime later;
-    later.m_micros = m_micros + std::llround(seconds * 1e6);
-    return later;
+    return FromUnixMicros(m_micros + std::llround(seconds * 1e6));
 }
 
 DateTime DateTime::Date() const {
-    DateTime midnight;
-    midnight.m_micros = Moment{DayOf(m_micros)}.time_since_epoch().count();
-    return midnight;
+    return FromWallMicros(WallDayStart(WallMicros()));
+}
+
+DateTime DateTime::NextMidnight() const {
+    return FromWallMicros(WallDayStart(WallMicros()) + kMicrosPerDay);
+}
+
+int DateTime::SecondOfDay() const {
+    const std::int64_t wall = WallMicros();
+    return static_cast<int>((wall - WallDayStart(wall)) / kMicrosPerSecond);
+}
+
+DateTime DateTime::AtSecondOfDay(int second) const {
+    return FromWallMicros(WallDayStart(WallMicros()) + std::int64_t{second} * kMicrosPerSecond);
+}
+
+int DateTime::WholeDaysSince(DateTime earlier) const {
+    return static_cast<int>((WallMicros() - earlier.WallMicros()) / kMicrosPerDay);
+}
+
+std::int64_t DateTime::WallMicros() const {
+    return m_micros + ZoneOffsetAt(FloorDiv(m_micros, kMicrosPerSecond)) * kMicrosPerSecond;
+}
+
+DateTime DateTime::FromWallMicros(std::int64_t wall) {
+    // A reading lies within a day of the moment it names, and the offsets a day either side are the only ones in
+    // force near it. An offset fits if the moment it gives has that offset itself; where both fit, the clock was
+    // set back and shows the hour twice, and the first time round is taken. Where neither fits, the clock skipped
+    // this reading, which is read with the offset from before the skip.
+    const std::int64_t second = FloorDiv(wall, kMicrosPerSecond);
+    const std::int64_t before = ZoneOffsetAt(second - kSecondsPerDay);
+    const std::int64_t after = ZoneOffsetAt(second + kSecondsPerDay);
+    std::optional<std::int64_t> unix;
+    for (const std::int64_t offset : {before, after}) {
+        if (ZoneOffsetAt(second - offset) == offset)
+            unix = std::min(unix.value_or(second - offset), second - offset);
+    }
+    return FromUnixMicros((unix.value_or(second - before) - second) * kMicrosPerSecond + wall);
 }
 
 } // namespace posy

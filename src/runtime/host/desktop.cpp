@@ -5,6 +5,7 @@
 #include "runtime/core/log.h"
 #include "runtime/core/random.h"
 #include "runtime/core/resources.h"
+#include "runtime/host/desktop_endings.h"
 #include "runtime/host/desktop_input.h"
 #include "runtime/host/desktop_window.h"
 #include "runtime/host/host.h"
@@ -65,6 +66,11 @@ public:
                 RunFrame();
             for (SDL_Event event; SDL_PollEvent(&event);)
                 Handle(event);
+            if (QuitSignals::Raised()) {
+                // Nobody may be at the window to read why a save failed, so a signal ends the game at once.
+                Stage::Inst().Quit();
+                m_quit = true;
+            }
         }
     }
 
@@ -93,7 +99,7 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
-        if (event.type == SDL_QUIT) // Also for SIGINT and SIGTERM.
+        if (event.type == SDL_QUIT) // What closing the last window turns into.
             Quit();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindow(event.window);
@@ -168,7 +174,9 @@ bool Play(const DesktopApp& app) {
     PreferenceStore store(SaveFile(app));
     SDL_SetHint(SDL_HINT_APP_NAME, app.title.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuitSignals quitSignals;
     DesktopWindow window(app.title);
+    const DisplayLossSave lastSave([&store] { store.Save(); });
 
     TickedClock clock;
     Random random(std::random_device{}());

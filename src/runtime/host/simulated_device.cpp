@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 namespace posy {
 namespace {
@@ -18,6 +19,22 @@ std::filesystem::path MakeTempFolder() {
 }
 
 } // namespace
+
+TimeZoneSetting::TimeZoneSetting(const std::string& name) {
+    if (const char* before = std::getenv("TZ"))
+        m_before = before;
+    Set(name);
+}
+
+TimeZoneSetting::~TimeZoneSetting() {
+    m_before ? setenv("TZ", m_before->c_str(), 1) : unsetenv("TZ");
+    tzset();
+}
+
+void TimeZoneSetting::Set(const std::string& name) {
+    setenv("TZ", name.c_str(), 1);
+    tzset();
+}
 
 SimulatedDevice::SimulatedDevice()
     : assets(InstalledAssets()), m_tempFolder(MakeTempFolder()), m_saveFile(m_tempFolder / "save.db") {}

@@ -10,6 +10,21 @@
 
 namespace posy {
 
+/// Puts the process in a time zone, in which every local date is read, and gives back the one before at the end.
+class TimeZoneSetting {
+public:
+    explicit TimeZoneSetting(const std::string& name);
+    TimeZoneSetting(const TimeZoneSetting&) = delete;
+    TimeZoneSetting& operator=(const TimeZoneSetting&) = delete;
+    ~TimeZoneSetting();
+
+    /// A name such as "Europe/Berlin".
+    void Set(const std::string& name);
+
+private:
+    std::optional<std::string> m_before;
+};
+
 /// A phone for tests and tools: its clock moves only when frames run, and its save file is a temporary one.
 /// The clock, the file and the settings last from one run of the game to the next; nothing else does.
 class SimulatedDevice {
@@ -37,6 +52,8 @@ public:
     /// While the game is not running: writes the edits to the file and unlocks it, so that others can use it.
     void CloseStore();
 
+    /// UTC at first, so that the same script gives the same save anywhere. Set it before the clock.
+    TimeZoneSetting timeZone{"UTC"};
     ManualClock clock;
     std::unique_ptr<Random> random = std::make_unique<Random>();
     RecordingHost host;

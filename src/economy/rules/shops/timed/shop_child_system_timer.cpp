@@ -11,10 +11,6 @@ namespace {
 /// A countdown may end a moment early. Looking this far ahead keeps it from aiming at the same time again.
 constexpr int kLookAheadSeconds = 60;
 
-int SecondOfDay(DateTime moment) {
-    return static_cast<int>(moment.SecondsSince(moment.Date()));
-}
-
 } // namespace
 
 void ShopChildSystemTimer::InitData(std::string itemName, int itemId) {
@@ -57,14 +53,14 @@ void ShopChildSystemTimer::OnTick() {
 
 int ShopChildSystemTimer::IndexAt(DateTime moment) const {
     const std::vector<int>& times = m_pShopChildSystem->GetConfig().RefreshTimeArr;
-    return static_cast<int>(std::ranges::upper_bound(times, SecondOfDay(moment)) - times.begin());
+    return static_cast<int>(std::ranges::upper_bound(times, moment.SecondOfDay()) - times.begin());
 }
 
 DateTime ShopChildSystemTimer::NextRefreshAfter(DateTime moment) const {
     const std::vector<int>& times = m_pShopChildSystem->GetConfig().RefreshTimeArr;
     const auto index = static_cast<std::size_t>(IndexAt(moment));
-    return index < times.size() ? moment.Date().AddSeconds(times[index])
-                                : moment.NextMidnight().AddSeconds(times.front());
+    return index < times.size() ? moment.AtSecondOfDay(times[index])
+                                : moment.NextMidnight().AtSecondOfDay(times.front());
 }
 
 void ShopChildSystemTimer::StartFrom(DateTime lastDraw) {
