@@ -57,6 +57,24 @@ TEST_F(PlayerState, TheProfileSurvivesARestart) {
     EXPECT_EQ(Player().SelectHeadKuangFrame(), -1);
 }
 
+TEST_F(PlayerState, ANameIsKeptWithoutItsOuterSpacesAndABlankOneIsNoName) {
+    Launch();
+    for (const auto& [typed, kept] : {std::pair{" Rose  ", "Rose"},
+                                      {"", "Rose"},
+                                      {" \u3000\u00a0", "Rose"},
+                                      {"\u3000小 花\u3000", "小 花"},
+                                      {"<3", "<3"}}) {
+        Player().SetPlayerName(typed);
+        EXPECT_EQ(Player().PlayerName(), kept) << typed;
+        EXPECT_EQ(Entry("DS_PlayerName"), kept) << typed;
+    }
+    // A blank name that an earlier version saved reads as none.
+    Quit();
+    SetEntry("DS_PlayerName", std::string("  "));
+    Launch();
+    EXPECT_EQ(Player().PlayerName(), "Alice");
+}
+
 TEST_F(PlayerState, EachDailyCounterHasItsOwnRuleForADayAhead) {
     ExpectLoads(kSpeedUpsKey, {{"4_0", "4_0"},
                                {"4_2031-03-09", "20_2031-03-10"},

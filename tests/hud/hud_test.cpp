@@ -1,4 +1,5 @@
 #include "economy/rules/item_config_mgr.h"
+#include "economy/rules/player_mgr.h"
 #include "framework/data/common_mgr.h"
 #include "framework/data/language.h"
 #include "framework/ui/pool_mgr.h"
@@ -109,6 +110,15 @@ TEST_F(HudTest, TheDrawerOpensSaysThatNothingIsOpenYetAndCloses) {
     }
     EXPECT_THAT(notes, ElementsAre("toast"));
     EXPECT_FALSE(drawer.Child("state_open").IsActive());
+}
+
+TEST_F(HudTest, TheTopBarShowsTheNameLetterForLetterEvenWhereItLooksLikeATag) {
+    Object& bar = Use("Hud/ObjMenuTC");
+    constexpr std::string_view kName = "<color=#ff0000>R</color>";
+    PlayerMgr::Inst().SetPlayerName(kName);
+    const Text& name = bar.Child<Text>("ImgName/TextName");
+    EXPECT_EQ(name.Get(), kName);
+    EXPECT_EQ(name.CharacterCount(), std::ssize(kName));
 }
 
 TEST_F(HudTest, TheTooltipFitsEveryItemInBothLanguages) {

@@ -124,7 +124,7 @@ TEST_F(InputTest, AnInputFieldEditsByCharactersWithinItsLimit) {
     field.OnComposition("xiang");
     field.OnKey(TextHandler::Key::Backspace);
     EXPECT_EQ(object.Child<Text>("Text").Get(), "花xiangb");
-    field.OnText("巷\n<子里");
+    field.OnText("巷\n🌷子里");
     field.OnText("x");
     field.OnKey(TextHandler::Key::Backspace);
     field.OnKey(TextHandler::Key::Delete);
@@ -138,6 +138,18 @@ TEST_F(InputTest, AnInputFieldEditsByCharactersWithinItsLimit) {
     Tap({0, 500});
     EXPECT_FALSE(field.HasFocus());
     EXPECT_EQ(object.Child<Text>("Text").Get(), "花巷");
+}
+
+TEST_F(InputTest, WhatIsTypedIsShownAsTypedAndNeverAsATag) {
+    Layouts::Inst().RegisterAs<Text>("text");
+    Object& object = Build(R"({"size": [900, 80], "inputField": {},
+        "children": [{"name": "Text", "size": [900, 80], "text": ""}]})");
+    Tap({0, 0});
+    constexpr std::string_view kTyped = "<color=#ff0000>I<3</color>";
+    object.Get<InputField>().OnText(kTyped);
+    const Text& text = object.Child<Text>("Text");
+    EXPECT_EQ(text.Get(), kTyped);
+    EXPECT_EQ(text.CharacterCount(), std::ssize(kTyped));
 }
 
 } // namespace

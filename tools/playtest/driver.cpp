@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,13 +77,32 @@ void RequestScene(const std::string& path) {
     Stage::Inst().LoadScene(path);
 }
 
+TextHandler& FocusedField() {
+    if (!Input::Inst().Focus())
+        throw PlayFailure("no input field has the focus");
+    return *Input::Inst().Focus();
+}
+
 void Type(CommandLine& line) {
     std::string text = line.Word();
     while (!line.AtEnd())
         text += ' ' + line.Word();
-    if (!Input::Inst().Focus())
-        throw PlayFailure("no input field has the focus");
-    Input::Inst().Focus()->OnText(text);
+    FocusedField().OnText(text);
+}
+
+void PressKey(CommandLine& line) {
+    using Key = TextHandler::Key;
+    constexpr std::pair<std::string_view, Key> kKeys[] = {{"enter", Key::Enter},
+                                                          {"backspace", Key::Backspace},
+                                                          {"delete", Key::Delete},
+                                                          {"left", Key::Left},
+                                                          {"right", Key::Right}};
+    const std::string name = line.Word();
+    const auto key = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
+    if (key == std::end(kKeys))
+        throw PlayFailure(fmt::format("\"{}\" is none of enter, backspace, delete, left and right", name));
+    for (int times = line.AtEnd() ? 1 : line.Int(); times > 0; --times)
+        FocusedField().OnKey(key->second);
 }
 
 } // namespace
@@ -234,6 +254,7 @@ bool Driver::Play(std::string_view name, CommandLine& line) {
         {"reveal", [&] { session.Reveal(Locate(line.Word())); }},
         {"back", [&] { session.PressBackKey(); }},
         {"type", [&] { Type(line); }},
+        {"key", [&] { PressKey(line); }},
         {"follow-guide",
          [&] {
              GuideFollower follower(session);

@@ -84,7 +84,8 @@ public:
     /// The ids of the chosen picture and frame; -1 until one is chosen.
     int SelectHeadFrame() const { return m_selectHeadFrame; }
     int SelectHeadKuangFrame() const { return m_selectHeadKuangFrame; }
-    void SetPlayerName(std::string name);
+    /// Without the spaces at its ends. A blank name is no name: the old one stays.
+    void SetPlayerName(std::string_view name);
     void SetPlayerHeadImg(std::string spriteName);
     void SetPlayerHeadKuangImg(std::string spriteName);
     void SetSelectHeadFrame(int id);

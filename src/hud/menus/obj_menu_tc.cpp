@@ -32,6 +32,7 @@ void SetSpriteIfKnown(Image& image, std::string_view name) {
 } // namespace
 
 void ObjMenuTC::Bind() {
+    OnClick("BtnHead", [] { FormMgr::Inst().ShowSecondForm(FormNames::FormName_AvatorForm); });
     OnClick("BtnDiamonds", [] { FormMgr::Inst().ShowSecondForm(FormNames::FormName_StoreForm); });
     OnClick("BtnGolds", [] { OpenShop(SystemTypeEnum::GoldShop, FormNames::FormName_GoldShopForm); });
     OnClick("BtnEnergy", [] { OpenShop(SystemTypeEnum::EnergyShop, FormNames::FormName_EnergyShopForm); });
@@ -41,11 +42,11 @@ void ObjMenuTC::OnStarted() {
     PlayerMgr& player = PlayerMgr::Inst();
     player.wealthRefreshed.Add(*this, [this](ItemTypeEnum itemType) { RefreshWealth(itemType); });
     player.lvAndExpRefreshed.Add(*this, [this] { RefreshLvAndExp(); });
-    player.profileChanged.Add(*this, [this] { RefreshPortrait(); });
+    player.profileChanged.Add(*this, [this] { RefreshProfile(); });
     for (const auto& counter : kCounters)
         RefreshWealth(counter.first);
     RefreshLvAndExp();
-    RefreshPortrait();
+    RefreshProfile();
 }
 
 void ObjMenuTC::RefreshWealth(ItemTypeEnum itemType) const {
@@ -62,7 +63,8 @@ void ObjMenuTC::RefreshLvAndExp() const {
     Child<Image>("ImgBgExp/ImgProgressExp").SetFill(player.GetExpFill(kEmptyExpFill));
 }
 
-void ObjMenuTC::RefreshPortrait() const {
+void ObjMenuTC::RefreshProfile() const {
+    SetText("ImgName/TextName", PlayerMgr::Inst().PlayerName());
     SetSpriteIfKnown(Child<Image>("BtnHead"), PlayerMgr::Inst().PlayerHeadImg());
     SetSpriteIfKnown(Child<Image>("BtnHead/ImgHeadMask"), PlayerMgr::Inst().PlayerHeadKuangImg());
 }

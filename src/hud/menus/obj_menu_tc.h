@@ -5,7 +5,8 @@
 
 namespace posy {
 
-/// The top bar: portrait, level, the three currencies, and the tag to which a harvest flies.
+/// The top bar: the portrait, which opens the profile, the name, level, the three currencies, and the tag to which a
+/// harvest flies.
 class ObjMenuTC : public CornerMenu {
 public:
     Object& GetImgWareHouseTag() const { return Child("ImgWareHouseTag"); }
@@ -20,7 +21,7 @@ private:
     void Bind() override;
     void RefreshWealth(ItemTypeEnum itemType) const;
     void RefreshLvAndExp() const;
-    void RefreshPortrait() const;
+    void RefreshProfile() const;
 };
 
 } // namespace posy

@@ -23,6 +23,8 @@ float CoarseScale(float scale) {
 } // namespace
 
 void Text::Configure(const Fields& settings) {
+    if (settings.Get("literal", false))
+        SetLiteral();
     Set(Layouts::Inst().Localized(settings, "value"));
     SetColor(settings.Get("color", GetColor()));
     settings("fontSize", m_style.fontSize)("wrap", m_style.wrap)("lineSpacing", m_style.lineSpacing);
@@ -64,7 +66,12 @@ void Text::Set(std::string text) {
     if (text == m_text)
         return;
     m_text = std::move(text);
-    m_layout.SetText(m_text);
+    m_layout.SetText(m_text, m_literal);
+}
+
+void Text::SetLiteral() {
+    m_literal = true;
+    m_layout.SetText(m_text, m_literal);
 }
 
 const TextLayout& Text::Layout() const {

@@ -12,8 +12,9 @@ namespace posy {
 ///
 /// Layout: `{ "value": text or [en, zh], "fontSize": 36, "color", "outline": colour, "outlineWidth",
 /// "align": "left" | "center" | "right", "valign": "top" | "middle" | "bottom", "wrap": false, "minFontSize",
-/// "lineSpacing" }`. It is centred both ways by default, and shrinks to fit, down to three quarters of its size
-/// unless "minFontSize" says otherwise. The outline is 11% of the size wide by default.
+/// "lineSpacing", "literal": false }`. It is centred both ways by default, and shrinks to fit, down to three quarters
+/// of its size unless "minFontSize" says otherwise. The outline is 11% of the size wide by default. A literal text
+/// reads no tags, for what a player has typed.
 class Text : public Graphic {
 public:
     void Configure(const Fields& settings) override;
@@ -24,6 +25,7 @@ public:
     const std::string& Get() const { return m_text; }
     void SetFontSize(float size) { m_style.fontSize = size; }
     void SetOutline(Color color) { m_outline = color; }
+    void SetLiteral();
 
     /// The size that the text takes, after wrapping and shrinking. Known at once, also on an inactive object.
     Vec2 Measure() const;
@@ -46,6 +48,7 @@ private:
     Color m_outline{0, 0, 0, 0};
     std::optional<float> m_outlineWidth;
     std::optional<int> m_revealed;
+    bool m_literal = false;
     float m_drawnScale = 1;
     mutable TextLayout m_layout;
 };

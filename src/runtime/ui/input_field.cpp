@@ -2,6 +2,7 @@
 
 #include "runtime/core/fields.h"
 #include "runtime/core/strings.h"
+#include "runtime/render/lettering/fonts.h"
 #include "runtime/render/painter.h"
 #include "runtime/render/text.h"
 #include "runtime/ui/input.h"
@@ -37,9 +38,9 @@ std::size_t ByteOffset(std::string_view text, int character) {
     return text.size() - rest.size();
 }
 
-/// A '<' could begin a colour tag wherever the text is shown.
+/// Control characters and those that the lettering would draw as a box (emoji, joiners) are left out.
 bool IsTypable(char32_t character) {
-    return character >= U' ' && character != U'\x7f' && character != U'\ufffd' && character != U'<';
+    return character >= U' ' && character != U'\x7f' && character != U'\ufffd' && Fonts::Inst().Has(character);
 }
 
 } // namespace
@@ -52,6 +53,7 @@ void InputField::Configure(const Fields& settings) {
     if (!m_placeholder && settings.Raw("placeholder"))
         settings.Fail("placeholder", "names no object");
     settings("limit", m_limit);
+    m_text->SetLiteral();
     m_caret = m_text->Obj().AddChild("Caret");
     m_caret->Add<Caret>();
     m_caret->Hide();

@@ -13,7 +13,8 @@ class Text;
 /// One line that the player can type into, also through an input method. A tap gives it the keyboard.
 ///
 /// Layout: `{ "text": "Text", "placeholder": "Placeholder", "limit": 12 }`. The first two are the paths of the
-/// child that shows the text and of the one, if any, that shows while it is empty. "limit" counts characters.
+/// child that shows the text and of the one, if any, that shows while it is empty. "limit" counts characters. The text
+/// shows what was typed letter for letter: a tag typed is no tag.
 class InputField : public Component, public PointerHandler, public TextHandler {
 public:
     void Configure(const Fields& settings) override;

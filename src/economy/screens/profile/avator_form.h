@@ -18,6 +18,7 @@ private:
     void BindName();
     void RefreshUIShow() override;
     void RefreshPreview() const;
+    void RefreshName() const;
     void ShowTab(bool pictures) const;
 };
 

@@ -46,11 +46,11 @@ bool PopTag(std::string_view& text, std::vector<Color>& open) {
 
 } // namespace
 
-void TextLayout::SetText(std::string_view text) {
+void TextLayout::SetText(std::string_view text, bool literal) {
     m_arranged = false;
     m_letters.clear();
     for (std::vector<Color> open; !text.empty();) {
-        if (!PopTag(text, open))
+        if (literal || !PopTag(text, open))
             m_letters.push_back({PopCharacter(text), open.empty() ? std::nullopt : std::optional(open.back())});
     }
     char32_t next = 0;

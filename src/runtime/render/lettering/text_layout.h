@@ -28,7 +28,8 @@ public:
         Vec2 position{0};           ///< Of its left side, at the middle of its line.
     };
 
-    void SetText(std::string_view text);
+    /// A literal text has no colour tags: what a player typed shows as typed.
+    void SetText(std::string_view text, bool literal = false);
     /// Does nothing if nothing has changed. A box without width, or height, is no limit that way.
     void Arrange(const TextStyle& style, const Rect& box);
 
