@@ -18,6 +18,7 @@ void Form::Release() {
 }
 
 void StandardForm::ShowForm(const std::string& paraStr) {
+    ++m_nShowings;
     m_eState = State::Filling;
     OnShow(paraStr);
     if (m_eState != State::Filling) {
@@ -69,6 +70,10 @@ void StandardForm::OnClosed() {
     Hide();
     AfterHideAnim();
     Release();
+}
+
+std::function<bool()> StandardForm::AskingNow() const {
+    return [this, showing = m_nShowings] { return showing == m_nShowings && IsOpen(); };
 }
 
 void StandardForm::CloseOnClick(std::string_view path) {
