@@ -25,7 +25,7 @@ private:
     void AfterHideAnim() override;
 
     void LoadScene();
-    void StartScene(float entranceSeconds);
+    void StartScene();
     void OnBtnNextClick();
     void ShowNextDialogShow();
     void ShowChangeSceneAnim();
