@@ -28,6 +28,8 @@ void StandardForm::ShowForm(const std::string& paraStr) {
     m_eState = State::Opening;
     UIMgr::Inst().IsDoUIShowOrHide = true;
     UIMgr::Inst().AddShowUIName(GetFormName());
+    if (m_options.hidesMenus)
+        UIMgr::Inst().HideMenus();
     Obj().SetInputLocked(false);
     RefreshUIShow();
     Show();
@@ -67,6 +69,8 @@ void StandardForm::OnClosed() {
         return;
     m_eState = State::Hidden;
     UIMgr::Inst().IsDoUIShowOrHide = false;
+    if (m_options.hidesMenus)
+        UIMgr::Inst().ShowMenus();
     Hide();
     AfterHideAnim();
     Release();
