@@ -52,6 +52,7 @@ TEST_F(HudTest, TheNewestTipTakesTheFirstSlotAndTheOthersCloseUp) {
     };
     EXPECT_EQ(settled(), "[0][100]");
     a.Report(false);
+    EXPECT_FALSE(a.Obj().IsActive()) << "A tip goes at once when what it offered is taken.";
     EXPECT_EQ(settled(), "[][0]");
     a.Report(true);
     a.Report(true);
@@ -60,9 +61,23 @@ TEST_F(HudTest, TheNewestTipTakesTheFirstSlotAndTheOthersCloseUp) {
     EXPECT_NE(a.Obj().Scale().x, 1) << "The newest tip pulses.";
     EXPECT_EQ(b.Obj().Scale().x, 1) << "A tip that moved on rests.";
     b.Report(false);
-    Wait(0.2);
-    b.Report(true); // While it is still shrinking.
+    Wait(0.05);
+    b.Report(true); // While the other is still closing up.
     EXPECT_EQ(settled(), "[100][0]");
+}
+
+TEST_F(HudTest, TheWarehouseTagWaitsStillForTheFlowersAndThenGoes) {
+    auto& top = Use("Hud/ObjMenues").Get<ObjMenues>().GetObjMenuTC();
+    Object& tag = top.GetImgWareHouseTag();
+    top.SetImgWareHouseTagShowDelayTime(0.3f);
+    Wait(0.35);
+    EXPECT_TRUE(tag.IsActive());
+    top.GetFlowerMoveToWareHouse();
+    Wait(0.25);
+    EXPECT_TRUE(tag.IsActive());
+    EXPECT_THAT(tag.Scale(), IsAt(1, 1)) << "It does not pop as the flowers land.";
+    Wait(0.3);
+    EXPECT_FALSE(tag.IsActive());
 }
 
 TEST_F(HudTest, AButtonPopsInWhenItsFeatureOpensAndOnlyBouncesAfterThat) {

@@ -44,6 +44,8 @@ public:
     // Level and experience.
 
     int PlayerLv() const { return m_nPlayerLv; }
+    /// At the top level, where experience counts no more.
+    bool IsMaxLv() const;
     int PlayerExp() const { return m_nPlayerExp; }
     /// Jumps to a level and saves it. Nothing is paid, and nobody is told.
     void SetPlayerLv(int lv);
@@ -112,7 +114,6 @@ private:
     void LoadLvAndExp();
     void SaveLvAndExp() const;
     void SetPlayerExp(int value);
-    bool IsMaxLv() const;
     void PlayerLvUpCall();
     void OnPlayerLvUpOverCall(int oldLv);
 

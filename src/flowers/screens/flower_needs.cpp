@@ -9,12 +9,19 @@
 #include "runtime/ui/button.h"
 
 namespace posy {
+namespace {
+
+constexpr char kEmptyCell[] = "ui_cell";
+
+} // namespace
 
 void FlowerNeeds::Bind() {
     for (int index = 0; Object* cell = Cell(index); ++index) {
         cell->Child<Button>("BtnAdd").clicked.Add(*this, [this, index] { addClicked(m_needs.at(index)); });
         cell->Child<Button>("BtnTip").clicked.Add(*this, [this, index] {
-            const FlowerNeed& need = m_needs.at(index);
+            if (index >= std::ssize(m_needs))
+                return; // An empty cell explains nothing.
+            const FlowerNeed& need = m_needs[index];
             UIMgr::Shared<ToolTipForm>()->ShowForm(
                 need.isSeedling ? ToolTipItemType::TypeFlowerSeeding : ToolTipItemType::TypeItem, need.itemId);
         });
@@ -23,17 +30,30 @@ void FlowerNeeds::Bind() {
 
 void FlowerNeeds::SetNeeds(std::vector<FlowerNeed> needs) {
     m_needs = std::move(needs);
-    const int count = static_cast<int>(m_needs.size());
-    for (int index = 0; Object* cell = Cell(index); ++index) {
-        cell->SetActive(index < count);
-        cell->SetPosition({static_cast<float>(2 * index + 1 - count) * m_fPitch / 2, cell->Position().y});
-        if (index < count)
-            Fill(*cell, m_needs[index]);
-    }
+    LayOut(static_cast<int>(m_needs.size()));
+}
+
+void FlowerNeeds::ShowEmptyCells() {
+    m_needs.clear();
+    int count = 0;
+    while (Cell(count))
+        ++count;
+    LayOut(count);
 }
 
 Object* FlowerNeeds::Cell(int index) const {
     return Obj().Find(fmt::format("{}{}", m_sCellName, index + 1));
+}
+
+void FlowerNeeds::LayOut(int shownCells) const {
+    for (int index = 0; Object* cell = Cell(index); ++index) {
+        cell->SetActive(index < shownCells);
+        cell->SetPosition({static_cast<float>(2 * index + 1 - shownCells) * m_fPitch / 2, cell->Position().y});
+        if (index < std::ssize(m_needs))
+            Fill(*cell, m_needs[index]);
+        else
+            Empty(*cell);
+    }
 }
 
 void FlowerNeeds::Fill(Object& cell, const FlowerNeed& need) const {
@@ -44,9 +64,17 @@ void FlowerNeeds::Fill(Object& cell, const FlowerNeed& need) const {
     cell.Child<Text>("TextItemNum")
         .Set(isMet ? fmt::format("{}/{}", need.Held(), need.num)
                    : fmt::format("<color={}>{}</color>/{}", m_sShortageColor, need.Held(), need.num));
+    cell.Child("ImgItemIcon").Show();
+    cell.Child("TextItemNum").Show();
     cell.Child("ImgSeedTag").SetActive(need.isSeedling);
     cell.Child("ImgMeetTag").SetActive(isMet);
     cell.Child("BtnAdd").SetActive(!isMet);
+}
+
+void FlowerNeeds::Empty(Object& cell) {
+    cell.Child<Image>("BtnTip").SetSprite(kEmptyCell);
+    for (const char* part : {"ImgItemIcon", "TextItemNum", "ImgSeedTag", "ImgMeetTag", "BtnAdd"})
+        cell.Child(part).Hide();
 }
 
 } // namespace posy

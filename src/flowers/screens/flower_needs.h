@@ -17,6 +17,8 @@ public:
         settings("cells", m_sCellName)("pitch", m_fPitch)("shortage", m_sShortageColor);
     }
     void SetNeeds(std::vector<FlowerNeed> needs);
+    /// Every cell, with nothing in it: the row of a price that is yet to come.
+    void ShowEmptyCells();
 
     /// The "+" of something that is missing.
     Signal<FlowerNeed> addClicked;
@@ -25,7 +27,10 @@ private:
     void Bind() override;
     /// Counted from 0; null past the last.
     Object* Cell(int index) const;
+    /// Shows the first `shownCells`, centred, and fills those that have a need.
+    void LayOut(int shownCells) const;
     void Fill(Object& cell, const FlowerNeed& need) const;
+    static void Empty(Object& cell);
 
     std::vector<FlowerNeed> m_needs;
     std::string m_sCellName;

@@ -12,15 +12,15 @@ constexpr int kNotWatchedText = 2018014;
 
 } // namespace
 
-bool ShowRewardedVideo(Action onWatched, int taskSaveKey, Action onNotWatched) {
+bool ShowRewardedVideo(Action onWatched, int taskSaveKey, Action onNotWatched, std::function<bool()> isAsking) {
     if (!SdkManger::Inst().hasVideo()) {
         ShowToast(Tr(kNoVideoText));
         return false;
     }
-    SdkManger::Inst().ShowVideo(taskSaveKey, "", [onWatched, onNotWatched](int answer) {
+    SdkManger::Inst().ShowVideo(taskSaveKey, "", [onWatched, onNotWatched, isAsking](int answer) {
         if (answer == SdkManger::kVideoWatched) {
             CallIfSet(onWatched);
-        } else if (answer == SdkManger::kVideoNotWatched) {
+        } else if (answer == SdkManger::kVideoNotWatched && (!isAsking || isAsking())) {
             ShowToast(Tr(kNotWatchedText));
             CallIfSet(onNotWatched);
         }

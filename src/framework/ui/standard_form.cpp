@@ -18,6 +18,7 @@ void Form::Release() {
 }
 
 void StandardForm::ShowForm(const std::string& paraStr) {
+    ++m_nShowings;
     m_eState = State::Filling;
     OnShow(paraStr);
     if (m_eState != State::Filling) {
@@ -27,6 +28,8 @@ void StandardForm::ShowForm(const std::string& paraStr) {
     m_eState = State::Opening;
     UIMgr::Inst().IsDoUIShowOrHide = true;
     UIMgr::Inst().AddShowUIName(GetFormName());
+    if (m_options.hidesMenus)
+        UIMgr::Inst().HideMenus();
     Obj().SetInputLocked(false);
     RefreshUIShow();
     Show();
@@ -66,9 +69,15 @@ void StandardForm::OnClosed() {
         return;
     m_eState = State::Hidden;
     UIMgr::Inst().IsDoUIShowOrHide = false;
+    if (m_options.hidesMenus)
+        UIMgr::Inst().ShowMenus();
     Hide();
     AfterHideAnim();
     Release();
+}
+
+std::function<bool()> StandardForm::AskingNow() const {
+    return [this, showing = m_nShowings] { return showing == m_nShowings && IsOpen(); };
 }
 
 void StandardForm::CloseOnClick(std::string_view path) {

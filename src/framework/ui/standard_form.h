@@ -33,6 +33,8 @@ public:
     void Close();
     /// True from the start of its opening to the start of its closing.
     bool IsOpen() const { return m_eState == State::Opening || m_eState == State::Shown; }
+    /// Until this showing of the form begins to close.
+    std::function<bool()> AskingNow() const override;
 
     void OnLateUpdate() final;
 
@@ -40,6 +42,8 @@ protected:
     struct Options {
         bool backKey = true;
         SoundType sound = SoundType::tankuang_pop;
+        /// The HUD makes way while the form is open.
+        bool hidesMenus = false;
     };
 
     explicit StandardForm(std::string_view formName) : Form(formName) {}
@@ -73,6 +77,7 @@ private:
 
     Options m_options;
     State m_eState = State::Hidden;
+    int m_nShowings = 0;
 };
 
 } // namespace posy

@@ -50,7 +50,9 @@ void Widget::SetButtonEnabled(std::string_view path, bool enabled) const {
 
 bool Widget::WatchVideo(Action onWatched, int taskSaveKey, Action onNotWatched) const {
     const auto whileAlive = [this](Action action) { return WhileAlive(*this, [action] { CallIfSet(action); }); };
-    return ShowRewardedVideo(whileAlive(std::move(onWatched)), taskSaveKey, whileAlive(std::move(onNotWatched)));
+    const auto isAsking = [handle = GetHandle(), asking = AskingNow()] { return handle.IsAlive() && asking(); };
+    return ShowRewardedVideo(whileAlive(std::move(onWatched)), taskSaveKey, whileAlive(std::move(onNotWatched)),
+                             isAsking);
 }
 
 void PlaySound(SoundType type) {

@@ -45,8 +45,13 @@ protected:
     void SetButtonEnabled(std::string_view path, bool enabled) const;
 
     /// Plays a rewarded video, with the usual toasts when there is none or it is not watched to the end. Returns
-    /// whether one was started. The answer may come at once or much later, and is dropped if this widget is gone.
+    /// whether one was started. The answer may come at once or much later, and is dropped if this widget is gone. The
+    /// news that it was not watched is also dropped, toast and all, once the widget stops `AskingNow`.
     bool WatchVideo(Action onWatched, int taskSaveKey = 0, Action onNotWatched = {}) const;
+    /// Tells, later, whether the widget still waits for the answers to what it asks now.
+    virtual std::function<bool()> AskingNow() const {
+        return [] { return true; };
+    }
 
 private:
     friend Object& TakePooledObject(std::string_view key, Object& parent);

@@ -31,8 +31,10 @@ void MenuBRTip::ShowNormalAnim() {
     m_pShowAndHideSeq = Pulse(Obj());
 }
 
-void MenuBRTip::ShowRemoveAnim() {
-    NewScaleAnim().ScaleTo(1.1f, 0.1f).ScaleTo(0, 0.2f).Call([this] { Hide(); });
+void MenuBRTip::Remove() {
+    m_pShowAndHideSeq.Kill();
+    m_pMoveSeq.Kill();
+    Hide();
 }
 
 void MenuBRTip::MoveToPos(Vec2 pos, float moveTime) {
@@ -71,10 +73,10 @@ void MenuBRTipsParent::AddShowTrans(MenuBRTip& tip) {
     m_pShowTipArr.emplace(m_pShowTipArr.begin(), tip);
 }
 
-// A tip that was not shown still plays its going, which leaves it hidden, and the others are placed again.
+// A tip that was not shown is still hidden, and the others are placed again.
 void MenuBRTipsParent::RemoveShowTrans(MenuBRTip& tip) {
     std::erase(m_pShowTipArr, Ref<MenuBRTip>(tip));
-    tip.ShowRemoveAnim();
+    tip.Remove();
     MoveTipsToSlots(0);
 }
 

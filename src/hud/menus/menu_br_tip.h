@@ -16,8 +16,8 @@ public:
     void ShowAddAnim(Vec2 showPos, float delayTime);
     /// Pulses.
     void ShowNormalAnim();
-    /// Shrinks away, and hides.
-    void ShowRemoveAnim();
+    /// Goes at once: what it offered has been taken.
+    void Remove();
     /// Moves to another slot at its full size, and stops pulsing.
     void MoveToPos(Vec2 pos, float moveTime);
 

@@ -79,8 +79,7 @@ void ObjMenuTC::SetImgWareHouseTagShowDelayTime(float delayTime) {
 void ObjMenuTC::GetFlowerMoveToWareHouse() const {
     Object& tag = GetImgWareHouseTag();
     KillTweens(tag);
-    tag.SetScale(1.15f);
-    Animate(tag).ScaleTo(1, kTagLingerSeconds).Call([&tag] { tag.Hide(); });
+    Delay(tag, kTagLingerSeconds, [&tag] { tag.Hide(); });
 }
 
 } // namespace posy

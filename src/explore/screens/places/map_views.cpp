@@ -11,14 +11,15 @@
 #include "framework/ui/widgets/countdown_text.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
-#include "runtime/anim/tween.h"
 #include "runtime/core/random.h"
 #include "runtime/scene/stage.h"
+#include "runtime/ui/button.h"
 
 namespace posy {
 namespace {
 
 constexpr char kTent[] = "ObjTentAnim";
+constexpr float kPlaceButtonRestSeconds = 0.5f;
 constexpr char kFire[] = "ObjTentAnim/ObjFireAnim";
 
 ModelFindMapScene& Scene() {
@@ -57,11 +58,13 @@ void ModelMapPlaceTemplate::RefreshModelMapPlaceShow() {
         ShowState(isOpen);
 }
 
-void ModelMapPlaceTemplate::ShowState(bool isOpen) const {
+void ModelMapPlaceTemplate::ShowState(bool isOpen) {
     for (const char* part : {"ImgShaded", "ImgLock", "BtnLockTip"})
         SetShown(part, !isOpen);
     for (const char* part : {"ImgNormal", "BtnPlace"})
         SetShown(part, isOpen);
+    m_pBtnSequence.Kill();
+    Child<Button>("BtnPlace").SetInteractable(true);
 }
 
 void ModelMapPlaceTemplate::ShowOpening() {
@@ -88,10 +91,15 @@ void ModelMapPlaceTemplate::ShowOpening() {
         });
 }
 
-void ModelMapPlaceTemplate::OnBtnPlaceClick() const {
+void ModelMapPlaceTemplate::OnBtnPlaceClick() {
     for (Object* place : Obj().Parent()->Children())
         place->Child("ObjNormalSelAnim").SetActive(place == &Obj());
     UIMgr::Shared<ObjModelMapSelTeamToFind>()->ShowObj(*m_pPlace);
+    // The button rests a moment, so that a quick second tap does not ask for a team twice.
+    Button& button = Child<Button>("BtnPlace");
+    button.SetInteractable(false);
+    m_pBtnSequence.Kill();
+    m_pBtnSequence = Delay(*this, kPlaceButtonRestSeconds, [&button] { button.SetInteractable(true); });
 }
 
 void ObjModelFindTeamTemplate::Bind() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/widget.h"
+#include "runtime/anim/tween.h"
 
 namespace posy {
 
@@ -16,10 +17,11 @@ public:
 private:
     void Bind() override;
     void ShowOpening();
-    void ShowState(bool isOpen) const;
-    void OnBtnPlaceClick() const;
+    void ShowState(bool isOpen);
+    void OnBtnPlaceClick();
 
     const ExploreseedData* m_pPlace = nullptr;
+    Tween m_pBtnSequence; ///< The place button's rest after a tap.
 };
 
 /// A team's tent, which follows its timer.

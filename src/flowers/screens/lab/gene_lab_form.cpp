@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kGoldShortText = 2021006;
 constexpr int kNeedsShortText = 2021007;
+constexpr int kMoreToComeText = 2021008;
+constexpr int kAllFoundText = 2021009;
 constexpr int kLabGoodsShop = 1001;
 constexpr float kBloomSeconds = 1.8f;
 constexpr Color kPriceColor{0.55f, 0.41f, 0.24f};
@@ -69,8 +71,7 @@ void GeneLabForm::Select(std::size_t index) {
     Child<Skeleton>(kCover).Play("idle");
     SetSprite("ObjContent/SelSeedShow/ImgSelSedBg",
               fmt::format("UIGeneLabSeedBg_{}", hasFlower ? ItemRow(m_nSelShowSeedId).Quality : 1));
-    for (const char* path : {"ImgNameBg", "TextSeedName", "SelSeedShow/ImgSelSeedIcon", "UnlockLvAndGoldConditions",
-                             "UnlockItemConditons", "ScrollSeedShow"})
+    for (const char* path : {"ImgNameBg", "TextSeedName", "SelSeedShow/ImgSelSeedIcon", "UnlockLvAndGoldConditions"})
         Content().Child(path).SetActive(hasFlower);
     SetShown("ObjContent/TextNoSeedTip", !hasFlower);
 
@@ -78,8 +79,12 @@ void GeneLabForm::Select(std::size_t index) {
     SetShown("ObjContent/BtnUnlock1", canUnlock);
     SetShown("ObjContent/BtnUnlock2", !canUnlock);
     SetButtonEnabled("ObjContent/BtnUnlock2", hasFlower);
-    if (hasFlower)
+    if (hasFlower) {
         ShowDetail(FlowerRow(m_nSelShowSeedId));
+    } else {
+        Child<FlowerNeeds>(kNeeds).ShowEmptyCells();
+        SetText("ObjContent/TextNoSeedTip", Tr(PlayerMgr::Inst().IsMaxLv() ? kAllFoundText : kMoreToComeText));
+    }
 }
 
 void GeneLabForm::ShowDetail(const GeneData& flower) const {

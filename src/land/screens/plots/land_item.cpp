@@ -91,6 +91,12 @@ void LandItem::Bind() {
     RefreshLandShow();
 }
 
+// A plot that ripened while the land was away sparkles when it is first seen, as one that ripens in view does.
+void LandItem::OnStarted() {
+    if (m_shownGrowth == Growth::Bloom)
+        PlayEffect("EffectPlantOver1");
+}
+
 // Each tip has an animator of its own, so that none cuts another short.
 void LandItem::BindTip(std::string_view path, std::string endEvent) {
     Child<Animator>(path).OnEvent(*this, std::move(endEvent), [this, path] { Child(path).Hide(); });

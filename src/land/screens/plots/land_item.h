@@ -17,6 +17,7 @@ class HarvestedFlower;
 class LandItem : public Widget, public IDLandItem {
 public:
     void Configure(const Fields& settings) override;
+    void OnStarted() override;
 
     Object& GetLandObj() const override { return Obj(); }
     void RefreshLandShow() override;

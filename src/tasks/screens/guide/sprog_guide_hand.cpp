@@ -1,5 +1,6 @@
 #include "tasks/screens/guide/sprog_guide_hand.h"
 
+#include "framework/audio/audio_manager.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
 #include "runtime/anim/tween.h"
@@ -122,6 +123,7 @@ void SprogGuideHandTouchAnim::ShowHandTouchGuideWithInfo(std::string infoStr, in
     info.Show();
     info.Get<Animator>().Play(side.clip);
     PlaySound(SoundType::shouhuo);
+    AudioManager::Inst().PlayEffectSound(SoundType::shouhuo, true); // Its echo, a moment later.
 }
 
 void SprogGuideHandTouchAnim::ShowHandMoveAnim(const SprogGuideHandMove::Route& route) {

@@ -15,7 +15,8 @@ constexpr char kBtnNext[] = "ObjContent/ObjDialogContent/BtnNext";
 constexpr char kBtnNextAnywhere[] = "ObjContent/ObjDialogContent/BtnNext1";
 constexpr char kStopTouch[] = "ObjContent/ImgStopTouch";
 
-constexpr float kFirstEntranceSeconds = 1;
+/// The characters come in slowly as each scene begins, and quickly from line to line.
+constexpr float kSceneEntranceSeconds = 1;
 constexpr float kSecondsPerCharacter = 0.02f;
 
 enum Speaker { Left = 1, Right = 2, Both = 3 };
@@ -54,9 +55,9 @@ void PlotForm::Bind() {
     CloseOnClick("ObjContent/BtnSkip");
 
     Animator& animator = Child<Animator>("");
-    animator.OnEvent(*this, "AfterBorderAnim", [this] { StartScene(kFirstEntranceSeconds); });
+    animator.OnEvent(*this, "AfterBorderAnim", [this] { StartScene(); });
     animator.OnEvent(*this, "ChangeSceneAnimMidCall", [this] { LoadScene(); });
-    animator.OnEvent(*this, "AfterChangeSceneAnim", [this] { StartScene(PlotPortrait::kSlideSeconds); });
+    animator.OnEvent(*this, "AfterChangeSceneAnim", [this] { StartScene(); });
     animator.OnEvent(*this, "AfterHidePlotAnimCall", [this] { CallIfSet(m_fAfterAnim); });
 }
 
@@ -99,10 +100,10 @@ void PlotForm::LoadScene() {
     m_nCurDialogTag = 0;
 }
 
-void PlotForm::StartScene(float entranceSeconds) {
+void PlotForm::StartScene() {
     SetShown(kStopTouch, false);
     Schedule(*this)
-        .Wait(BringIn(CurLine(), entranceSeconds))
+        .Wait(BringIn(CurLine(), kSceneEntranceSeconds))
         .Call([this] { ShowDialogContent(); })
         .Wait(0.1f)
         .Call(m_fAfterAnim);
