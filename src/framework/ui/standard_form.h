@@ -33,6 +33,8 @@ public:
     void Close();
     /// True from the start of its opening to the start of its closing.
     bool IsOpen() const { return m_eState == State::Opening || m_eState == State::Shown; }
+    /// False for a form that only its own buttons close.
+    bool TakesBackKey() const { return m_options.backKey; }
 
     void OnLateUpdate() final;
 
