@@ -5,7 +5,10 @@
 #include "runtime/render/sprite.h"
 #include "runtime/render/text.h"
 #include "runtime/ui/input.h"
+#include "runtime/ui/scroll_view.h"
 #include "shop/rules/road_npc_mgr.h"
+#include "shop/screens/orders/obj_order_detail.h"
+#include "tasks/rules/families/branch_task_mgr.h"
 #include "tasks/rules/task_item_class.h"
 #include "tasks/screens/center/task_center_rows.h"
 #include "tasks/screens/guide/task_guide_mgr.h"
@@ -101,6 +104,29 @@ TEST_F(TaskScreens, AnItemTaskWithNoItemsShowsNoProgress) {
     card.InitWithTaskItemClass(task);
     card.RefreshDataShow();
     EXPECT_EQ(card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), "0/0");
+}
+
+TEST_F(TaskScreens, ACountBeyondItsNeedReadsAsTheNeedOnEveryScreen) {
+    constexpr int kTulip = 13001, kFirstBunch = 1002;
+    const TaskPtr task =
+        TaskItemClass::CreateNewTaskClass(*TaskConfigMgr::Inst().GetTaskItemDataByTaskItemId(kFirstBunch), 1, 1);
+    const int need = task->pTNCItem.GetNeedItemNums().front(), held = task->pTNCItem.GetHaveItemNums().front();
+    ASSERT_GT(held, need) << "the settled garden is full of tulips";
+    const std::string enough = fmt::format("{0}/{0}", need);
+
+    auto& card = TakePooled<MainTaskBtnTemplate>(Locate("CanvasUI"));
+    card.InitWithTaskItemClass(task);
+    card.RefreshDataShow();
+    EXPECT_EQ(card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), enough);
+    auto& needs = Locate("ObjMainTaskNeedCondition").Get<ObjMainTaskNeedCondition>();
+    needs.InitWithTaskItemClass(*task);
+    Object& line = needs.Obj().Child<ScrollView>("ScrollNeedItems").Content().ChildAt(0);
+    EXPECT_EQ(line.Child<Text>("TextItemNum").Get(), enough);
+    EXPECT_EQ(BranchTaskMgr::GetBranchComditionShowStr(*task), enough);
+    auto& demand = Locate("FlowerDemand1").Get<OrderFlowerDemand>();
+    demand.SetFlowerIdAndDemandCount(kTulip, need, held);
+    EXPECT_EQ(Locate("FlowerDemand1/TextDemandCount").Get<Text>().Get(),
+              fmt::format("<color=#5C8742>{0}</color>/{0}", need));
 }
 
 TEST(TaskNeeds, CountsAreRedWhileShortAndPercentsSurviveOddNeeds) {

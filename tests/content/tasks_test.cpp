@@ -169,6 +169,26 @@ TEST(TaskContent, OrdersCoverEveryLevelAndAlwaysFindAFlower) {
     }
 }
 
+TEST(TaskContent, TheFirstBoardCanAskForAFlowerThatTheTasksBeforeItHadGrown) {
+    constexpr int kMarketFlower = 13002; // The first orders leave it alone.
+    const int level = FeatureRow(105).Int("UnlockLv");
+    const Rows board = TasksOf(Board);
+    const auto first = std::ranges::find_if(board, [&](const Row& order) { return IsOfferedAt(order, level); });
+    ASSERT_NE(first, board.end());
+    const Ints window = first->Numbers("NeedLvStr");
+    std::set<int> grown;
+    for (const Row& task : TasksOf(Main)) {
+        for (const Ints& need : task.Entries("NeedItemStr")) {
+            if (task.Numbers("NeedLvStr").at(0) < level && need.at(0) != kMarketFlower && HasRow("GeneLab", need[0]))
+                grown.insert(need[0]);
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(grown, [&](int flowerId) {
+        const int flowerLevel = RowOf("ItemConfig", flowerId).Int("ItmeLv");
+        return window.at(0) <= flowerLevel && flowerLevel <= std::min(window.at(1), level);
+    })) << "the first board would ask for flowers that nobody has grown yet";
+}
+
 TEST(TaskContent, FeaturesOpenByLevelTwelveAndByLevelAlone) {
     for (const int feature : {101, 104, 105, 106, 107, 108, 109, 112, 113, 114, 115, 117, 118, 119, 120}) {
         const Row row = FeatureRow(feature);

@@ -26,6 +26,8 @@ public:
     void ClearRun();
 
     int GetRunSeconds() const { return m_nRunSeconds; }
+    /// How much of the run has passed, from 0 to 1; 1 when none runs.
+    float GetDoneFraction() const;
     const std::optional<DateTime>& GetRunStart() const { return m_pRunStart; }
 
 protected:

@@ -35,6 +35,8 @@ public:
     bool IsOpen() const { return m_eState == State::Opening || m_eState == State::Shown; }
     /// Until this showing of the form begins to close.
     std::function<bool()> AskingNow() const override;
+    /// False for a form that only its own buttons close.
+    bool TakesBackKey() const { return m_options.backKey; }
 
     void OnLateUpdate() final;
 

@@ -1,5 +1,6 @@
 #include "game/components/components.h"
 #include "tasks/screens/branch/branch_reward_sel_form.h"
+#include "tasks/screens/branch/favour_name.h"
 #include "tasks/screens/branch/menu_btn_branch_task.h"
 #include "tasks/screens/center/task_center_content.h"
 #include "tasks/screens/center/task_center_form.h"
@@ -15,7 +16,7 @@ void RegisterTaskComponents(Layouts& layouts) {
     layouts.Register<TaskRewardItem, MainTaskRewardItem, TaskGuideForm>();
     layouts.Register<MainTaskShow, MainTaskBtnTemplate, MainTaskInfoForm, ObjMainTaskNeedCondition,
                      MainTaskNeedItemTemplate>();
-    layouts.Register<MenuBtnBranchTask, BranchRewardSelForm, ObjBranchRewardSelItem>();
+    layouts.Register<MenuBtnBranchTask, FavourName, BranchRewardSelForm, ObjBranchRewardSelItem>();
     layouts.Register<TaskCenterForm, DailyTaskContent, DevelopTaskContent, DailyTaskItemTemplate,
                      DevelopTaskItemTemplate>();
 }

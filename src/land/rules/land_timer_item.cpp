@@ -27,10 +27,6 @@ void LandTimerItem::OnLandPlantBeWaterCall() {
     Delay(*this, kFirstGrowthSeconds, [this] { LandItemMgr::Inst().OnLandPlantWaterOverCall(GetTimerId()); });
 }
 
-float LandTimerItem::GetGrownFraction() const {
-    return GetRunSeconds() > 0 ? 1 - GetTimerCurTimeFloatCount() / static_cast<float>(GetRunSeconds()) : 1;
-}
-
 void LandTimerItem::OnTick() {
     LandItemMgr::Inst().regrowthTimeChanged(GetTimerId(), GetTimerCurTimeIntCount());
 }

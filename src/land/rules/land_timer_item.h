@@ -13,8 +13,6 @@ public:
     void OnTimeEndCall() override;
     /// Starts the first growth. It is too short to be saved.
     void OnLandPlantBeWaterCall();
-    /// How much of the regrowth has passed, from 0 to 1.
-    float GetGrownFraction() const;
 
 private:
     void OnTick() override;

@@ -19,8 +19,10 @@ constexpr int kUnlockedText = 2019003;
 constexpr int kLockedText = 2019004;
 constexpr int kRaiseFlowerText = 2019005;
 
+constexpr char kShortColour[] = "#F32E22";
+
 std::string InRed(const std::string& text) {
-    return "<color=#F32E22>" + text + "</color>";
+    return fmt::format("<color={}>{}</color>", kShortColour, text);
 }
 
 bool ListsFlowers(const TNCUnlockFlower& need) {
@@ -156,8 +158,7 @@ int GetProgressPercent(TaskProgress progress) {
 }
 
 std::string GetProgressCount(TaskProgress progress) {
-    const std::string have = std::to_string(progress.have);
-    return fmt::format("{}/{}", progress.IsMet() ? have : InRed(have), progress.need);
+    return progress.Text(kShortColour);
 }
 
 void ShowNeedPicture(Object& picture, const NeedEntry& entry, std::string_view iconName) {

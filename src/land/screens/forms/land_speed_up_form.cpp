@@ -78,7 +78,7 @@ void LandSpeedUpForm::RefreshUIShow() {
 void LandSpeedUpForm::RefreshLastTime(int lastTime) const {
     SetText("ObjSpeedUpBtns/ImgTimerBg/TextLastTime", HoursMinutesAndSeconds(lastTime));
     Child<Image>("ObjSpeedUpBtns/ImgTimerBg/ImgFill")
-        .SetFill(LandItemMgr::Inst().GetLandTimer(m_nSelLandId)->GetGrownFraction());
+        .SetFill(LandItemMgr::Inst().GetLandTimer(m_nSelLandId)->GetDoneFraction());
 }
 
 void LandSpeedUpForm::RefreshPropCount() const {

@@ -150,13 +150,10 @@ void LandItem::RefreshGrowTimer() const {
     if (!isRegrowing)
         return;
     const LandTimerItem& timer = *LandItemMgr::Inst().GetLandTimer(m_nLandId);
-    const int secondsLeft = timer.GetTimerCurTimeIntCount();
-    const bool isNearlyRipe = secondsLeft <= kCountdownSeconds;
+    const bool isNearlyRipe = timer.GetTimerCurTimeIntCount() <= kCountdownSeconds;
+    ShowCountdownBar(Child("ObjGrowTimer"), timer);
     Child("ObjGrowTimer").SetScale(isNearlyRipe ? 1 : kQuietTimerScale);
     SetShown("ObjGrowTimer/Text", isNearlyRipe);
-    if (isNearlyRipe)
-        SetText("ObjGrowTimer/Text", MinutesAndSeconds(secondsLeft));
-    Child<Image>("ObjGrowTimer/ImgFill").SetFill(timer.GetGrownFraction());
 }
 
 void LandItem::ShowPlant(Growth growth) {

@@ -2,6 +2,8 @@
 
 #include "economy/rules/item_config_mgr.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +18,14 @@ bool TaskProgress::Advance(int step) {
 
 bool TaskProgress::SetHave(int count) {
     return std::exchange(have, count) != count;
+}
+
+std::string TaskProgress::Text(std::string_view shortColour, std::string_view metColour) const {
+    const std::string_view colour = IsMet() ? metColour : shortColour;
+    const int shown = std::min(have, need);
+    if (colour.empty())
+        return fmt::format("{}/{}", shown, need);
+    return fmt::format("<color={}>{}</color>/{}", colour, shown, need);
 }
 
 bool TaskCondition::Restart() {

@@ -2,6 +2,8 @@
 
 #include "tasks/rules/task_part.h"
 
+#include <string_view>
+
 namespace posy {
 
 struct TaskProgress {
@@ -13,6 +15,9 @@ struct TaskProgress {
     bool Advance(int step = 1);
     /// Returns whether that changed anything.
     bool SetHave(int count);
+    /// "3/5", as every screen shows a count: what is held beyond the need is not shown, so that a card and its popup
+    /// agree. A colour, when given, tints the count held while it falls short, or once it is enough.
+    std::string Text(std::string_view shortColour = {}, std::string_view metColour = {}) const;
 };
 
 /// Something that a task asks of the player. A disabled condition is met, and ignores every event.

@@ -11,6 +11,7 @@
 #include "runtime/ui/button.h"
 #include "tasks/rules/families/branch_task_mgr.h"
 #include "tasks/rules/task_item_class.h"
+#include "tasks/screens/branch/favour_name.h"
 
 namespace posy {
 namespace {
@@ -59,7 +60,7 @@ void BranchRewardSelForm::RefreshUIShow() {
     const auto offer = [this](int tag, const TaskGroupReward& reward) {
         Cell(tag).SetRewardItemShowNum(reward.GetShowItemId(), reward.GetShowItemNum());
     };
-    SetText("ObjContent/TextTitle", task.GetTaskItemData().GetTaskName());
+    Child<FavourName>("ObjContent/ObjTaskName").Show(task);
     Cell(BranchTaskMgr::kBaseReward).SetRewardItemShowNum(CommonMgr::ExpItemId, task.pTaskBaseReward.GetRewardExp());
     offer(BranchTaskMgr::kGroupReward1, task.pTaskGroupReward1);
     offer(BranchTaskMgr::kGroupReward2, task.pTaskGroupReward2);

@@ -8,6 +8,7 @@
 #include "tasks/rules/families/branch_task_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/task_item_class.h"
+#include "tasks/screens/branch/favour_name.h"
 
 namespace posy {
 namespace {
@@ -23,8 +24,6 @@ int CoolDownSecondsLeft() {
 } // namespace
 
 void MenuBtnBranchTask::Bind() {
-    m_titleAboveItem = Child("RawImg_Open_1/TextTaskTitle").Position();
-    m_titleAlone = (m_titleAboveItem + Child("RawImg_Open_1/TextTaskItemName").Position()) / 2.f;
     OnClick("", [this] { OnBtnBranchTaskClick(); });
     Child<CountdownText>("RawImg_Close/TextTime").Follow(CoolDownSecondsLeft);
     BranchTaskMgr::Inst().taskChanged.Add(*this, [this] { RefreshBtnShowData(); });
@@ -49,12 +48,8 @@ void MenuBtnBranchTask::RefreshBtnShowData() const {
 void MenuBtnBranchTask::ShowTask(const TaskItemClass& task) const {
     const TaskItemData& row = task.GetTaskItemData();
     const std::string icon = BranchTaskMgr::GetBranchTaskIcon(task);
-    const std::string itemName = BranchTaskMgr::GetBranchConditionStrItemName(task);
     SetSprite("RawImg_Open_1/ImgTaskTag", ObjSprites::GetSpriteByName(icon.empty() ? row.FrameImg : icon));
-    SetText("RawImg_Open_1/TextTaskTitle", row.GetTaskName());
-    SetText("RawImg_Open_1/TextTaskItemName", itemName);
-    SetShown("RawImg_Open_1/TextTaskItemName", !itemName.empty());
-    Child("RawImg_Open_1/TextTaskTitle").SetPosition(itemName.empty() ? m_titleAlone : m_titleAboveItem);
+    Child<FavourName>("RawImg_Open_1").Show(task);
     SetText("RawImg_Open_1/TextTaskCondition", BranchTaskMgr::GetBranchComditionShowStr(task));
     SetShown("RawImg_Open_1/RawImgTip_Comp", task.IsTaskMeetNeedCondition());
 }

@@ -12,9 +12,6 @@ class MenuBtnBranchTask : public Widget {
     void ShowTask(const TaskItemClass& task) const;
     void ShowVideoTask(const TaskItemClass& task) const;
     void OnBtnBranchTaskClick() const;
-
-    Vec2 m_titleAboveItem{0};
-    Vec2 m_titleAlone{0};
 };
 
 } // namespace posy

@@ -73,8 +73,7 @@ void MainTaskBtnTemplate::RefreshDataShow() const {
 
     const TaskProgress progress = CardProgress(task);
     SetSprite("BtnMainTask/ObjProgress/ImgNeed", ObjSprites::GetSpriteByName(CardIcon(task)));
-    SetText("BtnMainTask/ObjProgress/Text",
-            fmt::format("{}/{}", std::min(progress.have, progress.need), progress.need));
+    SetText("BtnMainTask/ObjProgress/Text", progress.Text());
     Child<Image>("BtnMainTask/ObjProgress/ImgFill").SetFill(static_cast<float>(GetProgressPercent(progress)) / 100);
 }
 
