@@ -27,6 +27,8 @@ public:
 
     int GetRunSeconds() const { return m_nRunSeconds; }
     const std::optional<DateTime>& GetRunStart() const { return m_pRunStart; }
+    /// The saved run could not be read, and was set aside.
+    bool WasRunLost() const { return m_bRunLost; }
 
 protected:
     /// Goes on with the saved run. One that has no start, or starts in the future, begins again in full; one that
@@ -42,6 +44,7 @@ protected:
 private:
     int m_nRunSeconds = 0;
     std::optional<DateTime> m_pRunStart;
+    bool m_bRunLost = false;
 };
 
 } // namespace posy
