@@ -7,7 +7,6 @@
 #include "tasks/rules/features/system_open_mgr.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/rules/story/plot_mgr.h"
-#include "tasks/screens/guide/planting_lesson.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -94,15 +93,6 @@ TEST_F(Guidance, ATargetThatGoesAwayGivesItsChainUp) {
     Locate(kEnergy).Hide();
     Play({"wait 0.3"});
     EXPECT_TRUE(GuideFollower::IsIdle());
-}
-
-TEST_F(Guidance, ThePlantingLessonCanGoOnThroughWateringAndHarvesting) {
-    Play({"quit", "set-string DS_LandItemData16001 0_1_1_130011_0", "set-string DS_LandItemData16002 0_1_1_130011_0",
-          "start"});
-    SprogGuideMgr::Inst().ShowSprogGuideUI(CommonMgr::LandPlantSeedGuideId);
-    Locate("SprogGuideForm").Get<PlantingLesson>().ShowPlantSeedGuideWaterGuide();
-    Play({"follow-guide", "expect entry DS_ItemHaveCount10002 = 19", "expect entry DS_LandItemData16003 = null"});
-    EXPECT_GT(m_driver.Execute("entry DS_ItemHaveCount13001"), 40);
 }
 
 TEST_F(Guidance, AStoryLineIsWrappedAtWordsBeforeItIsTyped) {

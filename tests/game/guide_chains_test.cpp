@@ -1,5 +1,6 @@
 #include "economy/rules/player_mgr.h"
 #include "framework/ui/form_mgr.h"
+#include "land/rules/land_item_mgr.h"
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
 #include "playtest/layout_check.h"
@@ -88,6 +89,16 @@ TEST(GuideChains, EachFeatureIsTaughtWhenItsLevelComesAndThePopupsHaveGone) {
     }
 }
 
+/// The planting lesson's plots that were sown and are still dry. The lesson waters them all before it harvests.
+std::vector<int> DryLessonPlots() {
+    std::vector<int> dry;
+    for (int id = CommonMgr::FirstLandItemId; id < CommonMgr::FirstLandItemId + 3; ++id) {
+        if (LandItemMgr::Inst().GetLandStateByLandId(id).LandPlantState == LandPlant::Seeded)
+            dry.push_back(id);
+    }
+    return dry;
+}
+
 struct Interruption {
     const char* name;
     std::vector<const char*> commands;
@@ -105,6 +116,7 @@ TEST_P(InterruptedGuide, AlwaysLetsThePlayerGoOn) {
                 for (const char* command : GetParam().commands)
                     visit.driver.Execute(command);
                 visit.player.Follow();
+                EXPECT_THAT(DryLessonPlots(), testing::IsEmpty());
                 visit.driver.Execute("expect reachable ObjMenuTC/BtnEnergy = true");
                 visit.driver.Execute("expect log = []");
             });

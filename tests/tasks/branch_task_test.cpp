@@ -80,6 +80,18 @@ TEST_F(BranchTasks, TheTwentiethIsFollowedByACoolDownThatRunsWhileAway) {
     EXPECT_EQ(SavedNeeds(20001), "20001-1-1-1");
 }
 
+// At the top level with every story done, nothing else would ever draw the next task.
+TEST_F(BranchTasks, ACoolDownThatCannotBeReadEndsAndFillsTheEmptySlot) {
+    SetEntry(SlotKey(20001), "NoData");
+    SetEntry(kTimerKey, "1200_yesterday");
+    Launch();
+    Wait(1);
+    EXPECT_EQ(Entry(kTimerKey), "0_0");
+    EXPECT_EQ(HeldId(), kChore);
+    Quit();
+    EXPECT_THAT(device.Store().RejectedKeys(), ::testing::Contains(kTimerKey));
+}
+
 TEST_F(BranchTasks, TheCountBelongsToItsDay) {
     const std::pair<const char*, const char*> cases[] = {
         {"7_2031-03-09", "0_2031-03-10"}, {"x", "0_2031-03-10"}, {"7_2031-03-20", "7_2031-03-20"}};

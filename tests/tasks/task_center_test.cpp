@@ -40,6 +40,27 @@ TEST_F(DailyTasks, AreClaimedOnceADay) {
     EXPECT_EQ(SavedNeeds(50002), "2-0-1-0");
 }
 
+TEST_F(DailyTasks, OneClaimedTodayStaysClaimedWhenItsEntryIsDamaged) {
+    Launch();
+    Water();
+    Mgr().OnDaylyTaskDoSubmit(Watering());
+    Quit();
+    SetEntry(SlotKey(50002), "52_50002_2_0;damaged");
+    Launch();
+    EXPECT_TRUE(TaskCenterFamily::IsClaimed(*Watering()));
+    EXPECT_FALSE(Mgr().HasClaimableTask());
+    Water();
+    Mgr().OnDaylyTaskDoSubmit(Watering());
+    EXPECT_EQ(Count(kGem), 2);
+    EXPECT_EQ(State(52), "2");
+
+    // Its entry is whole again, and still reads as claimed.
+    Restart();
+    EXPECT_THAT(device.Store().RejectedKeys(), ::testing::ElementsAre(SlotKey(50002)));
+    EXPECT_TRUE(TaskCenterFamily::IsClaimed(*Watering()));
+    EXPECT_EQ(SavedNeeds(50002), "2-0-1-0");
+}
+
 TEST_F(DailyTasks, MidnightReplacesTheList) {
     Launch();
     Water();

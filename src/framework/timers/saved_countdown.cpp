@@ -6,7 +6,7 @@ namespace posy {
 
 void SavedCountdown::InitData(std::string itemName, int itemId) {
     BaseTimerItem::InitData(std::move(itemName), itemId);
-    SaveDataMgr::Inst().Read(GetSaveKey(), "0_0", [this](SavedString& saved) {
+    m_bRunLost = !SaveDataMgr::Inst().Read(GetSaveKey(), "0_0", [this](SavedString& saved) {
         m_nRunSeconds = saved.Int();
         m_pRunStart = saved.Moment();
     });

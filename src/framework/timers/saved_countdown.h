@@ -29,6 +29,8 @@ public:
     /// How much of the run has passed, from 0 to 1; 1 when none runs.
     float GetDoneFraction() const;
     const std::optional<DateTime>& GetRunStart() const { return m_pRunStart; }
+    /// The saved run could not be read, and was set aside.
+    bool WasRunLost() const { return m_bRunLost; }
 
 protected:
     /// Goes on with the saved run. One that has no start, or starts in the future, begins again in full; one that
@@ -44,6 +46,7 @@ protected:
 private:
     int m_nRunSeconds = 0;
     std::optional<DateTime> m_pRunStart;
+    bool m_bRunLost = false;
 };
 
 } // namespace posy

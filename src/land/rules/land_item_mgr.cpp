@@ -154,6 +154,12 @@ void LandItemMgr::OnSpeedUpCall(int landId) {
     }
 }
 
+void LandItemMgr::OnVideoSpeedUpCall() {
+    PlayerMgr::Inst().AddLandVideoSpeedProp(-1);
+    for (int landId = CommonMgr::FirstLandItemId; landId <= CommonMgr::FinalLandItemId; ++landId)
+        OnSpeedUpCall(landId);
+}
+
 void LandItemMgr::Ripen(Plot& plot) const {
     Save(plot.state, LandPlant::Ripe);
     plot.timer->ClearRun();

@@ -65,6 +65,9 @@ public:
     void OnWipeOutCall(int landId);
     // The caller has taken the price.
     void OnSpeedUpCall(int landId);
+    /// Spends one of today's video speed-ups and ripens every regrowing plot, both at once so that a save holds
+    /// both or neither.
+    void OnVideoSpeedUpCall();
     void OnLandUnlockLandCall(int landId);
     /// Lets the views of a newly opened plot and of the next one catch up.
     void ShowUnlockLandAnim(int landId) const;

@@ -25,7 +25,10 @@ float CoarseScale(float scale) {
 void Text::Configure(const Fields& settings) {
     if (settings.Get("literal", false))
         SetLiteral();
-    Set(Layouts::Inst().Localized(settings, "value"));
+    std::vector<std::string> texts = Layouts::Inst().ReadTranslations(settings, "value");
+    ShowText(Layouts::Inst().InLanguage(texts));
+    if (texts.size() == 2)
+        m_translations = std::move(texts);
     SetColor(settings.Get("color", GetColor()));
     settings("fontSize", m_style.fontSize)("wrap", m_style.wrap)("lineSpacing", m_style.lineSpacing);
     settings("outline", m_outline);
@@ -61,8 +64,18 @@ void Text::Draw(Painter& painter, const Affine& transform, Color tint) {
     }
 }
 
+void Text::OnEnabled() {
+    if (!m_translations.empty())
+        ShowText(Layouts::Inst().InLanguage(m_translations));
+}
+
 void Text::Set(std::string text) {
+    m_translations.clear();
     m_revealed.reset();
+    ShowText(std::move(text));
+}
+
+void Text::ShowText(std::string text) {
     if (text == m_text)
         return;
     m_text = std::move(text);

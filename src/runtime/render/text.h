@@ -4,6 +4,7 @@
 #include "runtime/scene/graphic.h"
 
 #include <string>
+#include <vector>
 
 namespace posy {
 
@@ -14,12 +15,15 @@ namespace posy {
 /// "align": "left" | "center" | "right", "valign": "top" | "middle" | "bottom", "wrap": false, "minFontSize",
 /// "lineSpacing", "literal": false }`. It is centred both ways by default, and shrinks to fit, down to three quarters
 /// of its size unless "minFontSize" says otherwise. The outline is 11% of the size wide by default. A literal text
-/// reads no tags, for what a player has typed.
+/// reads no tags, for what a player has typed. A pair of texts follows the language: it is read again whenever the
+/// object shows, as a pooled one may have been built in the other.
 class Text : public Graphic {
 public:
     void Configure(const Fields& settings) override;
+    void OnEnabled() override;
     void Draw(Painter& painter, const Affine& transform, Color tint) override;
 
+    /// Replaces the layout's text, and its pair.
     void Set(std::string text);
     void Set(int number) { Set(std::to_string(number)); }
     const std::string& Get() const { return m_text; }
@@ -42,7 +46,9 @@ public:
 
 private:
     const TextLayout& Layout() const;
+    void ShowText(std::string text);
 
+    std::vector<std::string> m_translations; ///< The layout's pair; empty once the code sets the text.
     std::string m_text;
     TextStyle m_style;
     Color m_outline{0, 0, 0, 0};

@@ -142,14 +142,18 @@ std::unique_ptr<Object> Layouts::Build(std::string_view path) {
     return Builder(m_components).Build(*found->second);
 }
 
-std::string Layouts::Localized(const Fields& settings, std::string_view key) const {
+std::vector<std::string> Layouts::ReadTranslations(const Fields& settings, std::string_view key) const {
     const Json* value = settings.Raw(key);
     if (!value || !value->is_array())
-        return settings.Get<std::string>(key);
-    const auto pair = settings.Get<std::vector<std::string>>(key);
+        return {settings.Get<std::string>(key)};
+    auto pair = settings.Get<std::vector<std::string>>(key);
     if (pair.size() != 2 || pair[0].empty() != pair[1].empty())
         settings.Fail(key, "needs a text in each of the two languages");
-    return pair[m_languageIndex];
+    return pair;
+}
+
+const std::string& Layouts::InLanguage(const std::vector<std::string>& translations) const {
+    return translations.size() == 2 ? translations[m_languageIndex] : translations.front();
 }
 
 } // namespace posy

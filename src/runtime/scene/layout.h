@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace posy {
 
@@ -25,10 +26,16 @@ public:
     /// A new tree that is not yet part of the scene.
     std::unique_ptr<Object> Build(std::string_view path);
 
-    /// Which text of a pair such as ["Watch", "观看"] the layouts built from now on take.
+    /// Which text of a pair such as ["Watch", "观看"] is shown from now on.
     void SetLanguageIndex(std::size_t index) { m_languageIndex = index; }
-    /// Reads a setting that is a text or a pair of texts.
-    std::string Localized(const Fields& settings, std::string_view key) const;
+    /// Reads a setting that is a text or a pair of texts: one text, or the pair.
+    std::vector<std::string> ReadTranslations(const Fields& settings, std::string_view key) const;
+    /// The one text, or that of the pair in the language shown now.
+    const std::string& InLanguage(const std::vector<std::string>& translations) const;
+    /// Reads a setting that is a text or a pair of texts, in the language shown now.
+    std::string Localized(const Fields& settings, std::string_view key) const {
+        return InLanguage(ReadTranslations(settings, key));
+    }
 
 private:
     NameMap<AddComponent> m_components;

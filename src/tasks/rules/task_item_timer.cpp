@@ -7,7 +7,8 @@ namespace posy {
 
 void TaskItemTimer::InitData(std::string itemName, int itemId) {
     SavedCountdown::InitData(std::move(itemName), itemId);
-    if (GetRunStart())
+    // A lost run begins again as a never-written one, which has no time to wait: its end fills the slot.
+    if (GetRunStart() || WasRunLost())
         ResumeRun();
 }
 

@@ -6,7 +6,8 @@
 namespace posy {
 
 /// The cool-down of a branch, flower-order or market-order slot. Its id is the slot's save key, and it reports to
-/// that slot's family through `TaskMgr`. One that ran out while the game was closed ends inside `InitData`.
+/// that slot's family through `TaskMgr`. One that ran out while the game was closed ends inside `InitData`, and
+/// one whose saved run cannot be read ends at the first tick.
 class TaskItemTimer : public SavedCountdown {
 public:
     TaskItemTimer() : SavedCountdown(TimerItemType::EnumTaskItem) {}

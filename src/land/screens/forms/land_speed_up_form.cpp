@@ -34,11 +34,6 @@ const std::string& ItemName(int itemId) {
     return ItemConfigMgr::Inst().GetItemDataById(itemId)->GetName();
 }
 
-void RipenEveryPlot() {
-    for (int landId = CommonMgr::FirstLandItemId; landId <= CommonMgr::FinalLandItemId; ++landId)
-        LandItemMgr::Inst().OnSpeedUpCall(landId);
-}
-
 } // namespace
 
 void LandSpeedUpForm::Bind() {
@@ -108,9 +103,8 @@ void LandSpeedUpForm::OnBtnVideoSpeedUpClick() {
 }
 
 void LandSpeedUpForm::OnVideoWatched() {
-    Delay(LandItemMgr::Inst(), kVideoRipenDelay, RipenEveryPlot);
-    PlayerMgr::Inst().AddLandVideoSpeedProp(-1);
-    RefreshPropCount();
+    // The speed-up is spent with the ripening: a quit before then costs nothing.
+    Delay(LandItemMgr::Inst(), kVideoRipenDelay, [] { LandItemMgr::Inst().OnVideoSpeedUpCall(); });
     Close();
 }
 

@@ -75,10 +75,9 @@ void FlowerOrderForm::OnAllFlowerOrderTaskChangeCall() {
 }
 
 void FlowerOrderForm::OnBoxOpened() {
-    if (!IsOpen())
-        return;
+    // It comes back after the reward popup, also when the player closed it while the box opened.
     Close();
-    FormMgr::Inst().ShowSecondForm(GetFormName()); // It comes back after the reward popup.
+    FormMgr::Inst().ShowSecondForm(GetFormName());
 }
 
 void FlowerOrderForm::Submit(int taskIndex) {

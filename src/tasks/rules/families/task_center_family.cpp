@@ -8,7 +8,11 @@
 namespace posy {
 
 bool TaskCenterFamily::IsClaimed(const TaskItemClass& task) {
-    return TaskMgr::Inst().GetTaskItemState(task.GetTaskId()) == TaskState::Submitted;
+    return IsRowClaimed(task.GetTaskItemData());
+}
+
+bool TaskCenterFamily::IsRowClaimed(const TaskItemData& row) {
+    return TaskMgr::Inst().GetTaskItemState(row.ID) == TaskState::Submitted;
 }
 
 bool TaskCenterFamily::HasClaimableTask() const {
@@ -42,7 +46,10 @@ void TaskCenterFamily::Restore(const SlottedRow& entry) {
         if (!IsClaimed(*task))
             entry.slot.Register(task);
     } else if (!wasEmptied && IsTaskMeetTakeCondition(*entry.row)) {
-        Take(entry);
+        if (IsRowClaimed(*entry.row))
+            m_pTaskList.push_back(entry.slot.Create(*entry.row));
+        else
+            Take(entry);
     }
 }
 

@@ -11,6 +11,7 @@ class TaskCenterFamily {
 public:
     const std::vector<TaskPtr>& GetTaskItemClassList() const { return m_pTaskList; }
     static bool IsClaimed(const TaskItemClass& task);
+    static bool IsRowClaimed(const TaskItemData& row);
     /// Whether a task is met and not yet claimed: the rule of the red dots.
     bool HasClaimableTask() const;
 
@@ -27,7 +28,8 @@ protected:
     bool PayOnce(const TaskPtr& task);
     /// Lists a new task of the row, and takes it.
     void Take(const SlottedRow& entry);
-    /// Lists the saved task, or takes a new one if the slot was never written.
+    /// Lists the saved task, or takes a new one if the slot was never written. A row that was claimed stays claimed,
+    /// even if its entry was lost: it is listed with a new one, and takes no progress.
     void Restore(const SlottedRow& entry);
     void ClearList();
     void OnNeedChange(int taskIndex);

@@ -15,12 +15,9 @@ namespace {
 
 constexpr int kLastLandId = CommonMgr::FirstLandItemId + 2;
 constexpr int kTextTapPlot = 2021001;
-constexpr int kTextWater = 2021003;
-constexpr int kTextHarvest = 2021005;
 constexpr int kDragGuideMode = 2;
 
 constexpr char kFirstSeed[] = "CanvasUI/LandSeedSelForm/ObjLandSeedSelBtns/ImgSeedSel/ObjSeedPage/BtnSeedSel1";
-constexpr char kHarvestButton[] = "CanvasUI/LandHarvestForm/ObjHarvestBtns/BtnHarvest";
 
 /// The first of the lesson's plots that is open and in that state.
 std::optional<int> FirstPlot(LandPlant plantState) {
@@ -83,22 +80,13 @@ void PlantingLesson::ShowSeedDrag(Object& seed) {
     });
 }
 
-void PlantingLesson::ShowPlantSeedGuideWaterGuide() {
-    if (const std::optional<int> landId = FirstPlot(LandPlant::Seeded))
-        AskForTapOnPlot(*landId, "BtnWater", kTextWater,
-                        [this] { Then(0.1f, [this] { ShowPlantSeedGuideWaterGuide(); }); });
-    else
-        ShowPlantSeedHavestGuide();
+Object* PlantingLesson::FindPlotToWater() {
+    const std::optional<int> landId = FirstPlot(LandPlant::Seeded);
+    return landId ? PlotView(*landId).Find("BtnWater") : nullptr;
 }
 
-void PlantingLesson::ShowPlantSeedHavestGuide() {
-    const auto askForHarvest = [this] { AskForTap(FindInScene(kHarvestButton), kTextHarvest, [this] { finished(); }); };
-    if (const std::optional<int> landId = FirstPlot(LandPlant::Ripe))
-        AskForTapOnPlot(*landId, "BtnLand", kTextHarvest, [this, askForHarvest] { Then(0.5f, askForHarvest); });
-    else if (FirstPlot(LandPlant::Watered))
-        Then(0.5f, [this] { ShowPlantSeedHavestGuide(); });
-    else
-        finished();
+bool PlantingLesson::IsAnyPlotRipening() {
+    return FirstPlot(LandPlant::Watered).has_value();
 }
 
 void PlantingLesson::AskForTapOnPlot(int landId, const char* button, int hintId, const Action& tapped) {
