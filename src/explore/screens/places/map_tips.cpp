@@ -11,7 +11,6 @@
 namespace posy {
 
 void ObjModelMapLockTip::Bind() {
-    UIMgr::Share(*this);
     const bool isChinese = LanguageMgr::Inst().CurLanguageType() == UseLanguageTypes::Zh;
     SetShown("ObjContent/ObjLvTipCN", isChinese);
     SetShown("ObjContent/ObjLvTipEn", !isChinese);
@@ -29,7 +28,6 @@ void ObjModelMapLockTip::ShowObjModelMapLockTip(const ExploreseedData& place) {
 }
 
 void ObjModelMapPlaceUnlockTip::Bind() {
-    UIMgr::Share(*this);
 }
 
 void ObjModelMapPlaceUnlockTip::ShowUnlockMapPlace() {
@@ -46,7 +44,6 @@ void ObjModelMapPlaceUnlockTip::ShowUnlockMapPlace() {
 }
 
 void ObjModelMapUnlockTeamTip::Bind() {
-    UIMgr::Share(*this);
     SetText("ObjContent/BtnBuy/Text", ModelMapFindTeamTimer::kSecondTeamDiamondCost);
     OnClick("ObjContent/BtnBuy", [this] { OnBtnBuyClick(); });
     CloseOnClick("ObjContent/BtnExit");
@@ -69,7 +66,6 @@ void ObjModelMapUnlockTeamTip::OnBtnBuyClick() {
 }
 
 void ObjModelMapFindingTip::Bind() {
-    UIMgr::Share(*this);
     OnClick("ObjContent/BtnTimeUp", [this] { OnBtnTimeUpClick(); });
     CloseOnClick("ObjContent/BtnExit");
 }
