@@ -14,6 +14,14 @@ bool CanScroll(const Object& object) {
     return object.FindAbove<ScrollView>() != nullptr;
 }
 
+/// A map fills the screen, where a list only shows through its window.
+bool IsOnMap(const Object& object) {
+    const auto* view = object.FindAbove<ScrollView>();
+    const Rect screen = Stage::Inst().Root().LocalRect();
+    const Rect window = view ? view->Viewport().WorldRect() : Rect{};
+    return view && window.Contains(screen.min + 1.f) && window.Contains(screen.max - 1.f);
+}
+
 bool IsSeen(const Object& object) {
     for (const Object* each = &object; each; each = each->Parent()) {
         if (each->Alpha() <= 0)
@@ -22,16 +30,16 @@ bool IsSeen(const Object& object) {
     return true;
 }
 
-/// What can be scrolled may lie off the screen. The letters of a text of it may not lie across the edge while their
-/// middle is on it, unless the text has faded away.
+/// What can be scrolled may lie off the screen. The letters of a text on a map may not lie across the edge while
+/// their middle is on it, unless the text has faded away.
 bool LeavesScreen(const Object& object, const Text* text) {
     constexpr float kSlack = 1;
     const Rect screen = Stage::Inst().Root().LocalRect();
     const Rect allowed{screen.min - kSlack, screen.max + kSlack};
-    const bool isScrolled = CanScroll(object);
-    const Rect rect = isScrolled && text ? object.WorldTransform() * text->InkRect() : object.WorldRect();
+    const bool isOnMap = text && IsOnMap(object);
+    const Rect rect = isOnMap ? object.WorldTransform() * text->InkRect() : object.WorldRect();
     const bool isBackdrop = rect.Contains(screen.min + kSlack) && rect.Contains(screen.max - kSlack);
-    const bool isChecked = !isScrolled || (text && IsSeen(object) && screen.Contains(rect.Center()));
+    const bool isChecked = !CanScroll(object) || (isOnMap && IsSeen(object) && screen.Contains(rect.Center()));
     return !isBackdrop && isChecked && !(allowed.Contains(rect.min) && allowed.Contains(rect.max));
 }
 
