@@ -11,7 +11,8 @@
 namespace posy {
 
 void RegisterPlaceComponents(Layouts& layouts) {
-    layouts.Register<ModelFindMapScene, ObjModelMapBg, ModelMapPlaceTemplate, ObjModelFindTeamTemplate, ObjModelFindMapBoLangParent>();
+    layouts.Register<ModelFindMapScene, ObjModelMapBg, ModelMapPlaceTemplate, ObjModelFindTeamTemplate,
+                     ObjModelFindMapBoLangParent>();
     layouts.Register<ObjModelMapSelTeamToFind, ObjModelFindTeamSel, ObjModelMapReward>();
     layouts.Register<ObjModelMapLockTip, ObjModelMapPlaceUnlockTip, ObjModelMapUnlockTeamTip, ObjModelMapFindingTip>();
     layouts.Register<PlaceMapBuildBtn, MenuBtnPlaceTeamTip>();

@@ -33,8 +33,8 @@ int MostRelevantPlace() {
 
 void ObjModelMapBg::Bind() {
     for (const ExploreseedData& place : ExploreseedConfigMgr::Inst().GetExploreseedDataList()) {
-        auto& view = Child<ModelMapPlaceTemplate>(
-            fmt::format("{}ObjPlaces/MapPlace{}", kContent, place.ID - kFirstPlaceId + 1));
+        auto& view =
+            Child<ModelMapPlaceTemplate>(fmt::format("{}ObjPlaces/MapPlace{}", kContent, place.ID - kFirstPlaceId + 1));
         view.SetParentObj(*this);
         view.SetPlace(place);
         m_pMapPlaceArr.emplace_back(view);

@@ -27,8 +27,7 @@ void ObjModelMapLockTip::ShowObjModelMapLockTip(const ExploreseedData& place) {
     Open();
 }
 
-void ObjModelMapPlaceUnlockTip::Bind() {
-}
+void ObjModelMapPlaceUnlockTip::Bind() {}
 
 void ObjModelMapPlaceUnlockTip::ShowUnlockMapPlace() {
     if (Obj().IsActive())

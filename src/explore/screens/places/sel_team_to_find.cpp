@@ -86,7 +86,8 @@ void ObjModelMapSelTeamToFind::OnTeamClick(ModelMapFindTeamTimer& team) {
     if (!isForSale)
         return;
     const auto welcomeTeam = [this] { m_pParentScene->ShowGetTeamReward([this] { ShowObj(*m_pPlace); }); };
-    m_pParentScene->ShowUnlockTeamTip(team, [this] { Close(); }, welcomeTeam);
+    m_pParentScene->ShowUnlockTeamTip(
+        team, [this] { Close(); }, welcomeTeam);
 }
 
 void ObjModelMapSelTeamToFind::OnBtnToFindClick() {

@@ -15,8 +15,8 @@ void StayOnScreen::OnLateUpdate() {
     const Text* text = Obj().TryGet<Text>();
     const Rect rect = text ? Obj().WorldTransform() * text->InkRect() : Obj().WorldRect();
     const Rect home{rect.min - m_vShift, rect.max - m_vShift};
-    const Vec2 intoView = glm::max(screen.min + m_fMargin - home.min, Vec2{0}) +
-                          glm::min(screen.max - m_fMargin - home.max, Vec2{0});
+    const Vec2 intoView =
+        glm::max(screen.min + m_fMargin - home.min, Vec2{0}) + glm::min(screen.max - m_fMargin - home.max, Vec2{0});
     const Vec2 reach = home.Size() / 2.f + m_fMargin;
     const Vec2 shift = glm::clamp(intoView, -reach, reach);
     Obj().SetWorldPosition(Obj().WorldPosition() + shift - m_vShift);
