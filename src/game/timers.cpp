@@ -1,6 +1,7 @@
 #include "economy/rules/energy_add_timer.h"
 #include "economy/rules/player_mgr.h"
 #include "economy/rules/wanli_well_mgr.h"
+#include "explore/rules/model_map_find_team_timer.h"
 #include "explore/rules/pet_explore_mgr.h"
 #include "explore/rules/pet_explore_timer.h"
 #include "flowers/rules/cultivate_pen_timer.h"
@@ -48,6 +49,15 @@ void AddPetExploreTimers(StaticTimerParent& engine) {
     PetExploreMgr::Inst().SetPetExploreTimer(AddTimer<PetExploreTimer>(engine, "PetExploreTimer", 1001));
 }
 
+/// Named after their team's number, not its id. Their runs go on whichever scene is shown.
+void AddModelMapFindTeamTimerItems(StaticTimerParent& engine) {
+    for (int number = 1; number <= ModelMapFindTeamTimer::kTeamCount; ++number) {
+        auto& timer = engine.AddTimer<ModelMapFindTeamTimer>();
+        timer.InitData("ModelMapFindTeamTimer" + std::to_string(number),
+                       ModelMapFindTeamTimer::kFirstTeamId + number - 1);
+    }
+}
+
 void AddCultivatePenTimers(StaticTimerParent& engine) {
     for (int id = PenId(1); id <= PenId(kPenCount); ++id)
         FlowerCultivateMgr::Inst().AddCultivatePenTimer(id,
@@ -82,6 +92,7 @@ void CreateTimers(StaticTimerParent& engine) {
     MarketOrderTaskMgr::Inst().SetMarketOrderTaskTimer(
         AddTimer<TaskItemTimer>(engine, "MarketOrderTaskItemTimer", MarketOrderTaskMgr::GetTaskSaveId()));
     AddPetExploreTimers(engine);
+    AddModelMapFindTeamTimerItems(engine);
     WanliWellMgr::Inst().OnWanliWellTimerAfterInitDataCall(AddTimer<WanliWellTimer>(engine, "WanliWellTimer", 1001));
     AddCultivatePenTimers(engine);
     ADMgr::Inst().SetAdInterstitialTimer(AddTimer<AdInterstitialTimer>(engine, "AdInterstitialTimer", 1001));

@@ -192,5 +192,14 @@ TEST(GardenContent, EveryPetMapHasATripAtEveryLevel) {
     }
 }
 
+// A feature's opening plays a popup and starts a guide chain; the way to the island keeps out of their way.
+TEST(GardenContent, TheFirstPlaceOpensOnALevelOfItsOwn) {
+    int firstLevel = kTopLevel;
+    for (const Row& place : Table("Exploreseed"))
+        firstLevel = std::min(firstLevel, place.Int("JSLV"));
+    for (const Row& feature : Where("SystemOpen", "IsMain", 1))
+        feature.Expect(feature.Int("UnlockLv") != firstLevel, "UnlockLv", "the first place opens at this level");
+}
+
 } // namespace
 } // namespace posy::content

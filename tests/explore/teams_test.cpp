@@ -9,8 +9,10 @@ namespace {
 const std::string kKey = "DS_ModelMapFindTeamState1001";
 
 ModelMapFindTeamTimer& Team(int teamId = 1001) {
-    ModelMapFindTeamTimer::AddModelMapFindTeamTimerItems();
-    return *ModelMapFindTeamTimer::Find(teamId);
+    ModelMapFindTeamTimer* team = ModelMapFindTeamTimer::Find(teamId);
+    if (!team)
+        throw std::logic_error("the game started without the teams");
+    return *team;
 }
 
 using MapOfPlaces = RulesTest;
@@ -28,9 +30,9 @@ TEST_F(MapOfPlaces, APlaceOpensWithTheLevelAndRemembersItsOpening) {
     EXPECT_FALSE(ExploresDataMgr::Inst().HaveShowUnlockTip(22001));
 }
 
-TEST_F(MapOfPlaces, ARunGetsCheaperToFinishUntilItEnds) {
+// The map need not be shown: the teams are out with the other timers from start-up on.
+TEST_F(MapOfPlaces, ARunGetsCheaperToFinishUntilItEndsWhereverThePlayerIs) {
     Launch();
-    EXPECT_EQ(ModelMapFindTeamTimer::Find(1001), nullptr);
     Team().OnTeamStartFind(22001);
     EXPECT_EQ(Entry(kKey), "2_22001_2031-03-10-12-00-00");
     Restart(3600 - 361);
@@ -39,6 +41,10 @@ TEST_F(MapOfPlaces, ARunGetsCheaperToFinishUntilItEnds) {
     EXPECT_EQ(Team().GetSpeedUpDiamondCost(), 1);
     EXPECT_EQ(Team().OnTeamGetRewardCall(), nullptr);
     Pause(360);
+    EXPECT_EQ(Entry(kKey), "3_22001_0");
+    Team().OnTeamGetRewardCall();
+    Team().OnTeamStartFind(22001);
+    Restart(3600);
     EXPECT_EQ(Entry(kKey), "3_22001_0");
 }
 

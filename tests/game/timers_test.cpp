@@ -25,6 +25,7 @@ TEST_F(Timers, EachKeepsItsNameAndId) {
         {EnumTaskItem, "FlowerOrderTaskItemTimer", 1, 30001, 6},
         {EnumTaskItem, "MarketOrderTaskItemTimer", 40002, 40002, 1},
         {EnumPetExplore, "PetExploreTimer", 1001, 1001, 1},
+        {EnumModelMapFindTeam, "ModelMapFindTeamTimer", 1, 1001, 2},
         {EnumWanliWell, "WanliWellTimer", 1001, 1001, 1},
         {EnumCultivatePen, "CultivatePenTimer", 1001, 1001, 6},
         {EnumAdInterstitial, "AdInterstitialTimer", 1001, 1001, 1},
@@ -37,7 +38,7 @@ TEST_F(Timers, EachKeepsItsNameAndId) {
             EXPECT_EQ(timer ? timer->GetTimerName() : "none", family.name + std::to_string(family.firstNumber + i));
         }
     }
-    EXPECT_EQ(TimerMgr::Inst().GetStaticTimerParent()->GetTimerCount(), 76);
+    EXPECT_EQ(TimerMgr::Inst().GetStaticTimerParent()->GetTimerCount(), 78);
 }
 
 /// Hears how long each absence lasted.

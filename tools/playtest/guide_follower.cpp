@@ -44,11 +44,14 @@ bool GuideFollower::IsGuideWaiting() {
 }
 
 void GuideFollower::Step() {
+    const UIMgr& ui = UIMgr::Inst();
     const IDCBaseForm* form = FormMgr::Inst().GetCurShowSecondForm();
     if (IsGuideWaiting())
         AnswerGuide();
-    else if (form && !IsGuideBlocking() && !UIMgr::Inst().IsDoUIShowOrHide)
+    else if (form && !IsGuideBlocking() && !ui.IsDoUIShowOrHide)
         AnswerForm(form->GetFormObj());
+    else if (ui.CurSceneTag == GameSceneTag::ModelFindMap && !ui.IsDoUIShowOrHide)
+        m_session.PressBackKey(); // Closes a panel of the island, or leaves it for the garden.
     m_session.device.RunFrame();
 }
 

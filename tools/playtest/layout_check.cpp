@@ -14,13 +14,33 @@ bool CanScroll(const Object& object) {
     return object.FindAbove<ScrollView>() != nullptr;
 }
 
-bool LeavesScreen(const Object& object) {
+/// A map fills the screen, where a list only shows through its window.
+bool IsOnMap(const Object& object) {
+    const auto* view = object.FindAbove<ScrollView>();
+    const Rect screen = Stage::Inst().Root().LocalRect();
+    const Rect window = view ? view->Viewport().WorldRect() : Rect{};
+    return view && window.Contains(screen.min + 1.f) && window.Contains(screen.max - 1.f);
+}
+
+bool IsSeen(const Object& object) {
+    for (const Object* each = &object; each; each = each->Parent()) {
+        if (each->Alpha() <= 0)
+            return false;
+    }
+    return true;
+}
+
+/// What can be scrolled may lie off the screen. The letters of a text on a map may not lie across the edge while
+/// their middle is on it, unless the text has faded away.
+bool LeavesScreen(const Object& object, const Text* text) {
     constexpr float kSlack = 1;
     const Rect screen = Stage::Inst().Root().LocalRect();
     const Rect allowed{screen.min - kSlack, screen.max + kSlack};
-    const Rect rect = object.WorldRect();
+    const bool isOnMap = text && IsOnMap(object);
+    const Rect rect = isOnMap ? object.WorldTransform() * text->InkRect() : object.WorldRect();
     const bool isBackdrop = rect.Contains(screen.min + kSlack) && rect.Contains(screen.max - kSlack);
-    return !isBackdrop && !CanScroll(object) && !(allowed.Contains(rect.min) && allowed.Contains(rect.max));
+    const bool isChecked = !CanScroll(object) || (isOnMap && IsSeen(object) && screen.Contains(rect.Center()));
+    return !isBackdrop && isChecked && !(allowed.Contains(rect.min) && allowed.Contains(rect.max));
 }
 
 } // namespace
@@ -31,7 +51,8 @@ std::vector<std::string> FindLayoutFaults() {
         const Text* text = object->TryGet<Text>();
         if (text && text->Overflows())
             faults.push_back(fmt::format("{}: \"{}\" leaves its box", object->Path(), text->Get()));
-        if ((object->TryGet<Button>() || (text && !text->Get().empty())) && LeavesScreen(*object))
+        const bool isText = text && !text->Get().empty();
+        if ((object->TryGet<Button>() || isText) && LeavesScreen(*object, isText ? text : nullptr))
             faults.push_back(object->Path() + " leaves the screen");
     }
     return faults;

@@ -22,10 +22,18 @@ void ExploresDataMgr::InitData() {
 }
 
 void ExploresDataMgr::OnLvChangeCall() {
+    bool hasOpened = false;
     for (const ExploreseedData& place : ExploreseedConfigMgr::Inst().GetExploreseedDataList()) {
         if (PlayerMgr::Inst().PlayerLv() >= place.JSLV)
-            m_openPlaceIds.insert(place.ID);
+            hasOpened = m_openPlaceIds.insert(place.ID).second || hasOpened;
     }
+    if (hasOpened)
+        placesOpened();
+}
+
+int ExploresDataMgr::GetFirstPlaceLv() const {
+    const auto& places = ExploreseedConfigMgr::Inst().GetExploreseedDataList();
+    return places.empty() ? 0 : std::ranges::min(places, {}, &ExploreseedData::JSLV).JSLV;
 }
 
 void ExploresDataMgr::SetHaveShowUnlockTip(int placeId) {

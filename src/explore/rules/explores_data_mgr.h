@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/context.h"
+#include "runtime/core/signal.h"
 
 #include <set>
 
@@ -19,6 +20,13 @@ public:
     }
     bool HaveShowUnlockTip(int placeId) const { return m_shownPlaceIds.contains(placeId); }
     void SetHaveShowUnlockTip(int placeId);
+
+    /// The way to the island opens with its first place.
+    bool IsAnyPlaceOpen() const { return !m_openPlaceIds.empty(); }
+    /// The level at which the first place opens.
+    int GetFirstPlaceLv() const;
+
+    Signal<> placesOpened;
 
 private:
     std::set<int> m_openPlaceIds;

@@ -3,7 +3,6 @@
 #include "economy/rules/player_mgr.h"
 #include "explore/rules/exploreseed_config_mgr.h"
 #include "framework/data/save_data_mgr.h"
-#include "framework/timers/static_timer_parent.h"
 #include "framework/timers/timer_mgr.h"
 #include "land/rules/flower_seedling_mgr.h"
 #include "tasks/rules/features/system_type.h"
@@ -31,15 +30,6 @@ void PayReward(const ExploreseedData& place) {
 }
 
 } // namespace
-
-void ModelMapFindTeamTimer::AddModelMapFindTeamTimerItems() {
-    for (const int teamId : {kFirstTeamId, kSecondTeamId}) {
-        if (Find(teamId))
-            continue;
-        auto& timer = TimerMgr::Inst().GetStaticTimerParent()->AddTimer<ModelMapFindTeamTimer>();
-        timer.InitData(fmt::format("ModelMapFindTeamTimer{}", teamId - kFirstTeamId + 1), teamId);
-    }
-}
 
 ModelMapFindTeamTimer* ModelMapFindTeamTimer::Find(int teamId) {
     return TimerMgr::Inst().FindTimerItem<ModelMapFindTeamTimer>(TimerItemType::EnumModelMapFindTeam, teamId);

@@ -19,13 +19,12 @@ class ModelMapFindTeamTimer : public BaseTimerItem {
 public:
     static constexpr int kFirstTeamId = 1001;
     static constexpr int kSecondTeamId = 1002;
+    static constexpr int kTeamCount = 2;
     static constexpr int kSecondTeamDiamondCost = 100;
 
-    /// Start-up leaves the teams out; the map's scene calls this. It adds the timers that are missing.
-    static void AddModelMapFindTeamTimerItems();
-    /// Null until the timers have been added.
+    /// Null until the timer engine has started.
     static ModelMapFindTeamTimer* Find(int teamId);
-    static std::array<ModelMapFindTeamTimer*, 2> Teams() { return {Find(kFirstTeamId), Find(kSecondTeamId)}; }
+    static std::array<ModelMapFindTeamTimer*, kTeamCount> Teams() { return {Find(kFirstTeamId), Find(kSecondTeamId)}; }
 
     ModelMapFindTeamTimer() : BaseTimerItem(TimerItemType::EnumModelMapFindTeam) {}
 

@@ -14,6 +14,14 @@
 #include "runtime/ui/button.h"
 
 namespace posy {
+namespace {
+
+/// The map of places shows the garden's rewards and toasts, so it keeps the garden's pool.
+bool UsesLandPool(GameSceneTag tag) {
+    return tag == GameSceneTag::Land || tag == GameSceneTag::ModelFindMap;
+}
+
+} // namespace
 
 void GameStartLoadScene::OnStarted() {
     constexpr float kLoadSeconds = 3;
@@ -90,7 +98,7 @@ void GameLoadScene::ReleaseFrontScene() {
     const UIMgr& ui = UIMgr::Inst();
     if (ui.FrontSceneTag == ui.NextSceneTag)
         return;
-    if (ui.FrontSceneTag == GameSceneTag::Land)
+    if (UsesLandPool(ui.FrontSceneTag) && !UsesLandPool(ui.NextSceneTag))
         PoolMgr::Inst().OnLeaveLandScene();
     else if (ui.FrontSceneTag == GameSceneTag::FlowerShop)
         PoolMgr::Inst().OnLeaveFlowerShopScene();
@@ -98,7 +106,7 @@ void GameLoadScene::ReleaseFrontScene() {
 
 void GameLoadScene::LoadNextScene() const {
     const GameSceneTag next = UIMgr::Inst().NextSceneTag;
-    if (next == GameSceneTag::Land)
+    if (UsesLandPool(next))
         PoolMgr::Inst().OnEnterLandScene();
     else if (next == GameSceneTag::FlowerShop)
         PoolMgr::Inst().OnEnterFlowerShopScene();

@@ -4,7 +4,16 @@
 
 namespace posy {
 
-enum class GameSceneTag { None = 0, StartLoad = 1, Home = 2, Load = 3, Land = 4, FlowerShop = 5, DressUp = 6 };
+enum class GameSceneTag {
+    None = 0,
+    StartLoad = 1,
+    Home = 2,
+    Load = 3,
+    Land = 4,
+    FlowerShop = 5,
+    DressUp = 6,
+    ModelFindMap = 7, ///< The island of places that the teams explore.
+};
 
 /// The controller of a gameplay scene.
 class IDBaseSceneFunc {

@@ -59,6 +59,7 @@ std::string UIMgr::GetScenePathBySceneTag(GameSceneTag tag) {
     case GameSceneTag::Land: return "Scenes/LandScene";
     case GameSceneTag::FlowerShop: return "Scenes/FlowerShopScene";
     case GameSceneTag::DressUp: return "Scenes/DressUpScene";
+    case GameSceneTag::ModelFindMap: return "Scenes/ModelFindMapScene";
     default: return "";
     }
 }

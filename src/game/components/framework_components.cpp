@@ -9,6 +9,7 @@
 #include "framework/ui/widgets/page_view.h"
 #include "framework/ui/widgets/pointer_relays.h"
 #include "framework/ui/widgets/sort_by_height.h"
+#include "framework/ui/widgets/stay_on_screen.h"
 #include "framework/ui/widgets/touch_marks.h"
 #include "game/components/components.h"
 
@@ -19,7 +20,7 @@ void RegisterFrameworkComponents(Layouts& layouts) {
     layouts.Register<ButtonChangeScale, ButtonChangeObj, ButtonChangeColor, ButtonAudioHelp>();
     layouts
         .Register<ObjMoveUpTips, ObjTextMoveUpTipTemplate, ImgMoveUpTipTemplate, ObjTouchShow, TouchShowItemTemplate>();
-    layouts.Register<CountdownText, PaoPaoShakeAnim, Bobbing, SortStaticObj, SortMoveObj>();
+    layouts.Register<CountdownText, PaoPaoShakeAnim, Bobbing, StayOnScreen, SortStaticObj, SortMoveObj>();
     layouts.Register<EventTriggerListener, PassMouseEvent, PageView, PageVerticalView>();
     layouts.Register<CycleScaleFadeScroll, LanguageSpriteListHelp, LanguageAtlasListHelp, LanguageTextListHelp>();
 }

@@ -96,6 +96,13 @@ Vec2 Text::Measure() const {
     return Layout().Size();
 }
 
+Rect Text::InkRect() const {
+    const Rect box = Obj().LocalRect();
+    const Vec2 size = Measure();
+    const Vec2 min = box.min + (box.Size() - size) * m_style.alignment;
+    return {min, min + size};
+}
+
 bool Text::Overflows() const {
     return Layout().Overflows();
 }

@@ -33,6 +33,8 @@ public:
 
     /// The size that the text takes, after wrapping and shrinking. Known at once, also on an inactive object.
     Vec2 Measure() const;
+    /// Where the lines lie in the object's own space, as they are aligned in its rectangle.
+    Rect InkRect() const;
     /// Whether it leaves its rectangle even at its smallest.
     bool Overflows() const;
 

@@ -1,5 +1,6 @@
 #include "soak/player/hands.h"
 
+#include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/button.h"
@@ -83,6 +84,11 @@ Object* Hands::Find(std::string_view path) const {
 }
 
 void Hands::RequireUndisturbed() const {
+    if (!m_scene.empty()) {
+        if (Stage::Inst().SceneName() != m_scene)
+            throw PlayFailure(fmt::format("the player was taken out of {}", m_scene));
+        return;
+    }
     if (m_form.empty() ? !GuideFollower::IsIdle() : !IsShowing(m_form) || GuideFollower::IsGuideWaiting())
         throw Interruption();
 }
@@ -151,6 +157,14 @@ void Hands::Open(const Target& target, std::string_view form) {
     m_form = form;
     Wait(kSecondsAfterTap);
     RequireUndisturbed();
+}
+
+void Hands::GoTo(const Target& target, std::string_view scene) {
+    Touch(target);
+    WaitUntil([&] { return Stage::Inst().SceneName() == scene && !UIMgr::Inst().IsDoUIShowOrHide; }, scene);
+    m_form.clear();
+    m_scene = scene == "LandScene" ? "" : scene;
+    Wait(kSecondsAfterTap);
 }
 
 void Hands::Drag(const Target& target, const std::vector<Vec2>& points, const std::function<bool()>& isEnough) {

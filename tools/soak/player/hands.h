@@ -28,6 +28,8 @@ public:
     void Tap(const Target& target);
     /// Taps, and goes on in the form that this opens.
     void Open(const Target& target, std::string_view form);
+    /// Taps, and goes on in the scene that this leads to once its curtain has opened.
+    void GoTo(const Target& target, std::string_view scene);
     /// Drags from an object through the points, but lets go as soon as `isEnough`.
     void Drag(const Target& target, const std::vector<Vec2>& points, const std::function<bool()>& isEnough);
 
@@ -44,7 +46,8 @@ private:
 
     Session& m_session;
     GuideFollower m_follower;
-    std::string m_form; ///< Empty on the land.
+    std::string m_form;  ///< Empty on the land.
+    std::string m_scene; ///< Empty on the land.
 };
 
 } // namespace posy

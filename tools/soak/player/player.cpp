@@ -12,7 +12,8 @@ constexpr const char* kFeatures[] = {
     "new plot",   "sowing",          "new tray",         "lab",       "tray speed-up", "star",
     "bouquet",    "customer",        "turning away",     "desk",      "order",         "order box",
     "new orders", "market",          "main task",        "favour",    "daily task",    "milestone",
-    "well",       "gold shop",       "energy shop",      "item shop", "trip",          "warehouse"};
+    "well",       "gold shop",       "energy shop",      "item shop", "trip",          "warehouse",
+    "island run", "island find"};
 
 } // namespace
 

@@ -75,6 +75,7 @@ bool DrawFromWell(Player& player);
 bool TakeFreePacks(Player& player);
 bool BuySupplies(Player& player);
 bool TendPet(Player& player);
+bool ExploreIsland(Player& player);
 bool LookIntoWarehouse(Player& player);
 
 } // namespace posy

@@ -14,10 +14,10 @@ constexpr std::array kVisitHours{8, 13, 20};
 constexpr double kLookSeconds = 3, kLookAwaySeconds = 7;
 
 constexpr Chore kRound[] = {
-    Harvest,       TendMainTasks, DigUp,          BuySupplies,     UnlockFlower,  BuyStar,          BuyTray,
-    BuyPlot,       TendTrays,     Plant,          Water,           DrawFromWell,  TakeFreePacks,    LoadTruck,
-    DeliverOrders, OpenOrderBox,  RenewOrders,    CollectBouquets, ServeCustomer, MakeBouquets,     TendDesks,
-    TendPet,       ClaimFavour,   ClaimDailyTask, ClaimMilestone,  UseHourglass,  LookIntoWarehouse};
+    Harvest,       TendMainTasks, DigUp,       BuySupplies,     UnlockFlower,   BuyStar,       BuyTray,
+    BuyPlot,       TendTrays,     Plant,       Water,           DrawFromWell,   TakeFreePacks, LoadTruck,
+    DeliverOrders, OpenOrderBox,  RenewOrders, CollectBouquets, ServeCustomer,  MakeBouquets,  TendDesks,
+    TendPet,       ExploreIsland, ClaimFavour, ClaimDailyTask,  ClaimMilestone, UseHourglass,  LookIntoWarehouse};
 /// Then the other chores get their turn.
 constexpr int kMaxRepeats = 8;
 

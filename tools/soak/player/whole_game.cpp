@@ -85,13 +85,15 @@ public:
     }
 
     void PlayToTheEnd() {
-        std::cout << "level  day  minutes  idle  taskless  plots    gold  diamonds\n";
+        std::cout << "level  day  minutes  idle  taskless  plots    gold  diamonds  island runs\n";
         PlayUntil([this] {
             WatchPacing();
             WriteSavesWhenDue();
             return Level() == CommonMgr::PlayerMaxLv && MainTasksLeft() == 0;
         });
         std::cout << fmt::format("The last main task was done on day {}.\n", m_visits.Day());
+        std::cout << fmt::format("The first team went to the island {} times, and came back with {} finds.\n",
+                                 m_visits.player.TimesDone("island run"), m_visits.player.TimesDone("island find"));
         CheckHeap(m_heapWithFullPools.value_or(0), fmt::format("from level {} on", kLevelOfFullPools));
         const std::vector<std::string> unused = m_visits.player.UnusedFeatures();
         Require(unused.empty(), fmt::format("never used: {}", fmt::join(unused, ", ")));
@@ -149,9 +151,10 @@ private:
         m_dayOfLastLevel = m_visits.Day();
         const double spent = std::max(m_minutes - std::exchange(m_minutesAtLevel, m_minutes), 0.1);
         const double idle = (m_visits.SecondsIdle() - std::exchange(m_idleAtLevel, m_visits.SecondsIdle())) / 60;
-        std::cout << fmt::format("{:5} {:4} {:8.1f} {:4.0f}% {:8.0f}% {:6} {:7} {:9}", m_level, m_visits.Day(),
+        std::cout << fmt::format("{:5} {:4} {:8.1f} {:4.0f}% {:8.0f}% {:6} {:7} {:9} {:12}", m_level, m_visits.Day(),
                                  m_minutes, 100 * idle / spent, 100 * std::exchange(m_minutesWithoutTask, 0) / spent,
-                                 LandItemMgr::Inst().GetUnlockLandNum(), Gold(), Diamonds())
+                                 LandItemMgr::Inst().GetUnlockLandNum(), Gold(), Diamonds(),
+                                 m_visits.player.TimesDone("island run"))
                   << std::endl;
         if (m_level != kLevelOfLastFeature)
             return;

@@ -37,7 +37,6 @@ void FlyToCounter(int itemId, Vec2 start) {
 } // namespace
 
 void ObjModelMapReward::Bind() {
-    UIMgr::Share(*this);
     OnClick("ObjContent/BtnConfirm", [this] { Confirm(); });
     Child<Animator>("").OnEvent(*this, "showCardFlipClip", [] { PlaySound(SoundType::kapian_Flip); });
 }

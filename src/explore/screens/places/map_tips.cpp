@@ -11,7 +11,6 @@
 namespace posy {
 
 void ObjModelMapLockTip::Bind() {
-    UIMgr::Share(*this);
     const bool isChinese = LanguageMgr::Inst().CurLanguageType() == UseLanguageTypes::Zh;
     SetShown("ObjContent/ObjLvTipCN", isChinese);
     SetShown("ObjContent/ObjLvTipEn", !isChinese);
@@ -28,9 +27,7 @@ void ObjModelMapLockTip::ShowObjModelMapLockTip(const ExploreseedData& place) {
     Open();
 }
 
-void ObjModelMapPlaceUnlockTip::Bind() {
-    UIMgr::Share(*this);
-}
+void ObjModelMapPlaceUnlockTip::Bind() {}
 
 void ObjModelMapPlaceUnlockTip::ShowUnlockMapPlace() {
     if (Obj().IsActive())
@@ -46,7 +43,6 @@ void ObjModelMapPlaceUnlockTip::ShowUnlockMapPlace() {
 }
 
 void ObjModelMapUnlockTeamTip::Bind() {
-    UIMgr::Share(*this);
     SetText("ObjContent/BtnBuy/Text", ModelMapFindTeamTimer::kSecondTeamDiamondCost);
     OnClick("ObjContent/BtnBuy", [this] { OnBtnBuyClick(); });
     CloseOnClick("ObjContent/BtnExit");
@@ -69,7 +65,6 @@ void ObjModelMapUnlockTeamTip::OnBtnBuyClick() {
 }
 
 void ObjModelMapFindingTip::Bind() {
-    UIMgr::Share(*this);
     OnClick("ObjContent/BtnTimeUp", [this] { OnBtnTimeUpClick(); });
     CloseOnClick("ObjContent/BtnExit");
 }

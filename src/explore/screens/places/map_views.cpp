@@ -3,11 +3,7 @@
 #include "explore/rules/explores_data_mgr.h"
 #include "explore/rules/exploreseed_config_mgr.h"
 #include "explore/rules/model_map_find_team_timer.h"
-#include "explore/screens/places/map_reward.h"
-#include "explore/screens/places/map_tips.h"
-#include "explore/screens/places/model_find_map_scene.h"
-#include "explore/screens/places/sel_team_to_find.h"
-#include "framework/app/ui_mgr.h"
+#include "explore/screens/places/map_bg.h"
 #include "framework/ui/widgets/countdown_text.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
@@ -22,10 +18,6 @@ constexpr char kTent[] = "ObjTentAnim";
 constexpr float kPlaceButtonRestSeconds = 0.5f;
 constexpr char kFire[] = "ObjTentAnim/ObjFireAnim";
 
-ModelFindMapScene& Scene() {
-    return *UIMgr::Shared<ModelFindMapScene>();
-}
-
 void PlayThenLoop(Skeleton& skeleton, std::string_view once, std::string_view loop) {
     skeleton.Play(once);
     skeleton.Queue(loop, true);
@@ -33,9 +25,17 @@ void PlayThenLoop(Skeleton& skeleton, std::string_view once, std::string_view lo
 
 } // namespace
 
+void ModelMapPlaceTemplate::SetParentObj(ObjModelMapBg& map) {
+    m_pParentObj = map;
+}
+
 void ModelMapPlaceTemplate::Bind() {
     OnClick("BtnPlace", [this] { OnBtnPlaceClick(); });
-    OnClick("BtnLockTip", [this] { UIMgr::Shared<ObjModelMapLockTip>()->ShowObjModelMapLockTip(*m_pPlace); });
+    OnClick("BtnLockTip", [this] { m_pParentObj->ShowLockTip(*m_pPlace); });
+}
+
+int ModelMapPlaceTemplate::GetMapPlaceId() const {
+    return m_pPlace ? m_pPlace->ID : 0;
 }
 
 void ModelMapPlaceTemplate::SetPlace(const ExploreseedData& place) {
@@ -70,7 +70,7 @@ void ModelMapPlaceTemplate::ShowState(bool isOpen) {
 void ModelMapPlaceTemplate::ShowOpening() {
     SetShown("ImgShaded", true);
     SetShown("ImgLock", true);
-    Scene().SetSceneTouchEnable(false);
+    m_pParentObj->SetSceneTouchEnabel(false);
     Schedule(*this)
         .Wait(0.3f)
         .Call([this] {
@@ -81,25 +81,28 @@ void ModelMapPlaceTemplate::ShowOpening() {
         .Wait(1.5f)
         .Call([this] {
             SetShown("ObjUnlockAnim", false);
-            UIMgr::Shared<ObjModelMapPlaceUnlockTip>()->ShowUnlockMapPlace();
+            m_pParentObj->ShowSceneUnlcokMapPlaceTip();
         })
         .Wait(1.5f)
         .Call([this] {
             ShowState(true);
-            Scene().SetSceneTouchEnable(true);
+            m_pParentObj->SetSceneTouchEnabel(true);
             ExploresDataMgr::Inst().SetHaveShowUnlockTip(m_pPlace->ID);
         });
 }
 
 void ModelMapPlaceTemplate::OnBtnPlaceClick() {
-    for (Object* place : Obj().Parent()->Children())
-        place->Child("ObjNormalSelAnim").SetActive(place == &Obj());
-    UIMgr::Shared<ObjModelMapSelTeamToFind>()->ShowObj(*m_pPlace);
+    m_pParentObj->ShowSelTeamTip(*this);
+    SetShown("ObjNormalSelAnim", true);
     // The button rests a moment, so that a quick second tap does not ask for a team twice.
     Button& button = Child<Button>("BtnPlace");
     button.SetInteractable(false);
     m_pBtnSequence.Kill();
     m_pBtnSequence = Delay(*this, kPlaceButtonRestSeconds, [&button] { button.SetInteractable(true); });
+}
+
+void ObjModelFindTeamTemplate::SetParentObj(ObjModelMapBg& map) {
+    m_pParentObj = map;
 }
 
 void ObjModelFindTeamTemplate::Bind() {
@@ -125,7 +128,7 @@ void ObjModelFindTeamTemplate::RefreshOnStart() const {
 }
 
 void ObjModelFindTeamTemplate::Pitch() const {
-    ModelMapPlaceTemplate& place = Scene().GetMapPlaceTransByMapPlaceId(m_pTimer->GetFindMapPlaceId());
+    ModelMapPlaceTemplate& place = m_pParentObj->GetMapPlaceTransByMapPlaceId(m_pTimer->GetFindMapPlaceId());
     place.RefreshModelMapPlaceShow();
     Obj().SetPosition(place.Obj().Position());
     RefreshCountdown();
@@ -155,11 +158,10 @@ void ObjModelFindTeamTemplate::OnModelMapFindTeamOverCall() {
 
 void ObjModelFindTeamTemplate::OnBtnTeamClick() {
     if (m_pTimer->GetTeamState() == ModelMapFindState::Finding) {
-        UIMgr::Shared<ObjModelMapFindingTip>()->ShowObj(*m_pTimer);
+        m_pParentObj->ShowTeamFindingTip(*m_pTimer);
     } else if (const ExploreseedData* place = m_pTimer->OnTeamGetRewardCall()) {
         Hide();
-        Scene().GetMapPlaceTransByMapPlaceId(place->ID).RefreshModelMapPlaceShow();
-        UIMgr::Shared<ObjModelMapReward>()->ShowPlaceReward(*place);
+        m_pParentObj->ShowTeamReward(*place);
     }
 }
 

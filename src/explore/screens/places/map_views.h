@@ -6,13 +6,18 @@
 namespace posy {
 
 class ModelMapFindTeamTimer;
+class ObjModelMapBg;
 struct ExploreseedData;
 
 /// One of the sixteen places: locked, opening, open, or taken by a team's tent.
 class ModelMapPlaceTemplate : public Widget {
 public:
+    void SetParentObj(ObjModelMapBg& map);
     void SetPlace(const ExploreseedData& place);
+    const ExploreseedData& GetPlace() const { return *m_pPlace; }
+    int GetMapPlaceId() const;
     void RefreshModelMapPlaceShow();
+    void StopNormalSelAnim() const { SetShown("ObjNormalSelAnim", false); }
 
 private:
     void Bind() override;
@@ -20,6 +25,7 @@ private:
     void ShowState(bool isOpen);
     void OnBtnPlaceClick();
 
+    Ref<ObjModelMapBg> m_pParentObj;
     const ExploreseedData* m_pPlace = nullptr;
     Tween m_pBtnSequence; ///< The place button's rest after a tap.
 };
@@ -27,6 +33,7 @@ private:
 /// A team's tent, which follows its timer.
 class ObjModelFindTeamTemplate : public Widget {
 public:
+    void SetParentObj(ObjModelMapBg& map);
     void Follow(ModelMapFindTeamTimer& team);
     void RefreshOnStart() const;
 
@@ -38,6 +45,7 @@ private:
     void OnModelMapFindTeamOverCall();
     void OnBtnTeamClick();
 
+    Ref<ObjModelMapBg> m_pParentObj;
     Ref<ModelMapFindTeamTimer> m_pTimer;
 };
 

@@ -1,77 +1,81 @@
 #include "explore/screens/places/model_find_map_scene.h"
 
-#include "explore/rules/explores_data_mgr.h"
-#include "explore/rules/exploreseed_config_mgr.h"
-#include "explore/rules/model_map_find_team_timer.h"
-#include "explore/screens/places/map_views.h"
+#include "explore/screens/places/map_bg.h"
+#include "explore/screens/places/map_reward.h"
+#include "explore/screens/places/map_tips.h"
+#include "explore/screens/places/sel_team_to_find.h"
 #include "framework/app/canvas_load_effect.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/pool_mgr.h"
-#include "runtime/ui/scroll_view.h"
 
 namespace posy {
 namespace {
 
 constexpr char kSceneName[] = "ModelFindMapScene";
-constexpr int kFirstPlaceId = 22001;
-const std::string kContent = "ObjModelMapBg/ScrollMap/Viewport/Content/";
-
-/// Where a reward waits; else where one will be soonest; else the first open place; else 0.
-int MostRelevantPlace() {
-    const auto teams = ModelMapFindTeamTimer::Teams();
-    const ModelMapFindTeamTimer* team = std::ranges::min(teams, {}, [](const ModelMapFindTeamTimer* each) {
-        const bool isFinding = each->GetTeamState() == ModelMapFindState::Finding;
-        return std::tuple(!each->IsOut(), isFinding, isFinding ? each->GetTimerCurTimeFloatCount() : 0);
-    });
-    if (team->IsOut())
-        return team->GetFindMapPlaceId();
-    for (const ExploreseedData& place : ExploreseedConfigMgr::Inst().GetExploreseedDataList()) {
-        if (ExploresDataMgr::Inst().GetMapState(place.ID) == ExploreseedState::Normal)
-            return place.ID;
-    }
-    return 0;
-}
 
 } // namespace
 
 void ModelFindMapScene::Bind() {
-    UIMgr::Inst().InitServices(true);
+    UIMgr& ui = UIMgr::Inst();
+    ui.InitServices(true);
     PoolMgr::Inst().OnEnterLandScene(); // For the flying rewards, which it shares with the garden.
-    ModelMapFindTeamTimer::AddModelMapFindTeamTimerItems();
-    UIMgr::Inst().CurBaseScene = this;
-    UIMgr::Inst().CurShowSceneObj = Obj();
-    UIMgr::Share(*this);
+    ui.CurSceneTag = GameSceneTag::ModelFindMap;
+    ui.CurBaseScene = this;
+    ui.CurShowSceneObj = Obj();
 
     InitAll(Obj());
+    FindPanels();
     Child("CanvasUI/ObjMenues").SetInputLocked(true); // Its shops are forms of the garden.
     OnClick("CanvasUI/BtnToLand", [this] { GoToOtherScene(GameSceneTag::Land); });
-    for (const ExploreseedData& place : ExploreseedConfigMgr::Inst().GetExploreseedDataList())
-        GetMapPlaceTransByMapPlaceId(place.ID).SetPlace(place);
 }
 
-ModelMapPlaceTemplate& ModelFindMapScene::GetMapPlaceTransByMapPlaceId(int placeId) const {
-    return Child<ModelMapPlaceTemplate>(fmt::format("{}ObjPlaces/MapPlace{}", kContent, placeId - kFirstPlaceId + 1));
+void ModelFindMapScene::FindPanels() {
+    m_pObjModelMapBg = Child<ObjModelMapBg>("ObjModelMapBg");
+    m_pObjModelMapPlaceUnlockTip = Child<ObjModelMapPlaceUnlockTip>("CanvasUI/ObjModelMapPlaceUnlockTip");
+    m_pObjModelMapSelTeamToFind = Child<ObjModelMapSelTeamToFind>("CanvasUI/ObjModelMapSelTeamToFind");
+    m_pObjModelMapUnlockTeamTip = Child<ObjModelMapUnlockTeamTip>("CanvasUI/ObjModelMapUnlockTeamTip");
+    m_pObjModelMapFindingTip = Child<ObjModelMapFindingTip>("CanvasUI/ObjModelMapFindingTip");
+    m_pObjModelMapReward = Child<ObjModelMapReward>("CanvasUI/ObjModelMapReward");
+    m_pObjModelMapLockTip = Child<ObjModelMapLockTip>("CanvasUI/ObjModelMapLockTip");
+    m_pObjModelMapBg->SetParentScene(*this);
+    m_pObjModelMapSelTeamToFind->SetParentScene(*this);
+}
+
+void ModelFindMapScene::ShowLockTip(const ExploreseedData& place) const {
+    m_pObjModelMapLockTip->ShowObjModelMapLockTip(place);
+}
+
+void ModelFindMapScene::ShowSceneUnlcokMapPlaceTip() const {
+    m_pObjModelMapPlaceUnlockTip->ShowUnlockMapPlace();
+}
+
+void ModelFindMapScene::ShowSelTeamToFind(const ExploreseedData& place) const {
+    m_pObjModelMapSelTeamToFind->ShowObj(place);
+}
+
+void ModelFindMapScene::ShowUnlockTeamTip(ModelMapFindTeamTimer& team, Action onBought, Action afterClosed) const {
+    m_pObjModelMapUnlockTeamTip->ShowObj(team, std::move(onBought), std::move(afterClosed));
+}
+
+void ModelFindMapScene::ShowTeamFindingTip(ModelMapFindTeamTimer& team) const {
+    m_pObjModelMapFindingTip->ShowObj(team);
+}
+
+void ModelFindMapScene::ShowGetTeamReward(Action afterClosed) const {
+    m_pObjModelMapReward->ShowGetTeamReward(std::move(afterClosed));
+}
+
+void ModelFindMapScene::ShowTeamReward(const ExploreseedData& place) const {
+    m_pObjModelMapReward->ShowPlaceReward(place);
 }
 
 void ModelFindMapScene::OnStarted() {
-    UIMgr::Inst().AddShowUIName(kSceneName);
-    UIMgr::Inst().IsDoUIShowOrHide = false;
-    for (ModelMapFindTeamTimer* team : ModelMapFindTeamTimer::Teams()) {
-        auto& tent =
-            Child<ObjModelFindTeamTemplate>(fmt::format("{}ObjTeams/ObjTeam{}", kContent, team->GetTeamNumber()));
-        tent.Follow(*team);
-        tent.RefreshOnStart();
-    }
-    for (const ExploreseedData& place : ExploreseedConfigMgr::Inst().GetExploreseedDataList())
-        GetMapPlaceTransByMapPlaceId(place.ID).RefreshModelMapPlaceShow();
-    RefreshContentPos();
-    Child<ObjModelFindMapBoLangParent>(kContent + "ObjModelFindMapBoLangParent").RefreshOnStart();
-}
-
-void ModelFindMapScene::RefreshContentPos() const {
-    if (const int placeId = MostRelevantPlace(); placeId > 0)
-        Child<ScrollView>("ObjModelMapBg/ScrollMap")
-            .CenterOn(GetMapPlaceTransByMapPlaceId(placeId).Obj().WorldPosition());
+    UIMgr::Inst().IsDoUIShowOrHide = true;
+    UIMgr::Shared<CanvasLoadEffect>()->PlayHideAnim([] {
+        UIMgr::Inst().AddShowUIName(kSceneName);
+        UIMgr::Inst().IsDoUIShowOrHide = false;
+    });
+    m_pObjModelMapBg->RefreshOnStart();
 }
 
 void ModelFindMapScene::OnLateUpdate() {
@@ -84,7 +88,9 @@ void ModelFindMapScene::GoToOtherScene(GameSceneTag tag) {
 }
 
 void ModelFindMapScene::OnDestroyed() {
-    UIMgr::Inst().ClearShowUINames();
+    UIMgr& ui = UIMgr::Inst();
+    ui.ClearShowUINames();
+    ui.CurSceneTag = GameSceneTag::None;
 }
 
 } // namespace posy

@@ -4,8 +4,7 @@
 #include "economy/rules/player_mgr.h"
 #include "explore/rules/exploreseed_config_mgr.h"
 #include "explore/rules/model_map_find_team_timer.h"
-#include "explore/screens/places/map_reward.h"
-#include "explore/screens/places/map_tips.h"
+#include "explore/screens/places/model_find_map_scene.h"
 #include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/widgets/countdown_text.h"
@@ -27,7 +26,6 @@ void ObjModelFindTeamSel::RefreshTeamShow(const ModelMapFindTeamTimer& team, boo
 }
 
 void ObjModelMapSelTeamToFind::Bind() {
-    UIMgr::Share(*this);
     for (ModelMapFindTeamTimer* team : ModelMapFindTeamTimer::Teams()) {
         const std::string path = "ObjContent/ObjTeamSel" + std::to_string(team->GetTeamNumber());
         m_pSelTeams.at(team->GetTeamNumber() - 1) = Child<ObjModelFindTeamSel>(path);
@@ -87,16 +85,18 @@ void ObjModelMapSelTeamToFind::OnTeamClick(ModelMapFindTeamTimer& team) {
     RefreshUIShow();
     if (!isForSale)
         return;
-    const auto welcomeTeam = [this] {
-        UIMgr::Shared<ObjModelMapReward>()->ShowGetTeamReward([this] { ShowObj(*m_pPlace); });
-    };
-    UIMgr::Shared<ObjModelMapUnlockTeamTip>()->ShowObj(
+    const auto welcomeTeam = [this] { m_pParentScene->ShowGetTeamReward([this] { ShowObj(*m_pPlace); }); };
+    m_pParentScene->ShowUnlockTeamTip(
         team, [this] { Close(); }, welcomeTeam);
 }
 
 void ObjModelMapSelTeamToFind::OnBtnToFindClick() {
     PlayerMgr::Inst().AddPlayerGoldCount(-m_pPlace->UseGoldNum, SystemTypeEnum::None, true);
     CloseThen([this] { m_pSelectedTeam->OnTeamStartFind(m_pPlace->ID); });
+}
+
+void ObjModelMapSelTeamToFind::SetParentScene(ModelFindMapScene& scene) {
+    m_pParentScene = scene;
 }
 
 } // namespace posy

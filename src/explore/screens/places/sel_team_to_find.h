@@ -1,12 +1,13 @@
 #pragma once
 
+#include "explore/rules/model_map_find_team_timer.h"
 #include "explore/screens/places/map_panel.h"
 
 #include <array>
 
 namespace posy {
 
-class ModelMapFindTeamTimer;
+class ModelFindMapScene;
 struct ExploreseedData;
 
 /// The card of one team in the selection panel.
@@ -20,6 +21,8 @@ public:
 class ObjModelMapSelTeamToFind : public MapPanel {
 public:
     ObjModelMapSelTeamToFind() : MapPanel("ObjModelMapSelTeamToFind", "SelTeamToFind") {}
+    /// Where a team for sale is sold and welcomed.
+    void SetParentScene(ModelFindMapScene& scene);
     void ShowObj(const ExploreseedData& place);
 
 private:
@@ -29,7 +32,8 @@ private:
     void OnTeamClick(ModelMapFindTeamTimer& team);
     void OnBtnToFindClick();
 
-    std::array<Ref<ObjModelFindTeamSel>, 2> m_pSelTeams;
+    Ref<ModelFindMapScene> m_pParentScene;
+    std::array<Ref<ObjModelFindTeamSel>, ModelMapFindTeamTimer::kTeamCount> m_pSelTeams;
     const ExploreseedData* m_pPlace = nullptr;
     Ref<ModelMapFindTeamTimer> m_pSelectedTeam;
 };

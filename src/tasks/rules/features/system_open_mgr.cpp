@@ -66,6 +66,11 @@ void TellFeatureItOpened(SystemTypeEnum type) {
 
 } // namespace
 
+void ShowLockedToast(int unlockLv, bool waitsForTask, FeatureEntry entry) {
+    const LockedTexts& texts = entry == FeatureEntry::Building ? kBuildingTexts : kMenuButtonTexts;
+    ShowToast(Tr(waitsForTask ? texts.byTask : texts.byLevel, unlockLv));
+}
+
 void SystemOpenMgr::InitData() {
     SaveDataMgr& save = SaveDataMgr::Inst();
     for (const SystemOpenData* row : SystemOpenConfigMgr::Inst().GetMainSystemOpenDataList()) {
@@ -81,10 +86,8 @@ void SystemOpenMgr::InitData() {
 bool SystemOpenMgr::CheckOpenedOrToast(SystemTypeEnum type, FeatureEntry entry) const {
     if (IsSystemOpened(type))
         return true;
-    if (const SystemOpenData* row = MainRow(type)) {
-        const LockedTexts& texts = entry == FeatureEntry::Building ? kBuildingTexts : kMenuButtonTexts;
-        ShowToast(Tr(row->UnlockTaskId > 0 ? texts.byTask : texts.byLevel, row->UnlockLv));
-    }
+    if (const SystemOpenData* row = MainRow(type))
+        ShowLockedToast(row->UnlockLv, row->UnlockTaskId > 0, entry);
     return false;
 }
 

@@ -12,6 +12,9 @@ namespace posy {
 /// The way into a feature, which words the toast that says it is still closed.
 enum class FeatureEntry { Building, MenuButton };
 
+/// Says that a way in is closed until a level, or a level and a task.
+void ShowLockedToast(int unlockLv, bool waitsForTask = false, FeatureEntry entry = FeatureEntry::Building);
+
 /// Opens the features as the player's level and tasks advance. A feature with a popup is pending, and still closed,
 /// until that popup has played.
 class SystemOpenMgr : public Singleton<SystemOpenMgr> {
