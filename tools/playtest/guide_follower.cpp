@@ -1,6 +1,7 @@
 #include "playtest/guide_follower.h"
 
 #include "framework/app/ui_mgr.h"
+#include "runtime/scene/stage.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/screens/guide/sprog_guide_form.h"
 #include "tasks/screens/guide/sprog_guide_hand.h"
@@ -26,6 +27,14 @@ bool Shows(const SprogGuideForm& guide, std::string_view part) {
 
 bool IsGuideBlocking() {
     return ShownGuide() && Shows(*ShownGuide(), "RawImgStopTouch1");
+}
+
+/// A point of the screen level with the form's content and halfway between it and the farther edge.
+Vec2 BesideOf(Object& form) {
+    const Rect screen = Stage::Inst().Root().LocalRect();
+    const Rect content = form.Child("ObjContent").WorldRect();
+    const bool onTheRight = content.Center().x > screen.Center().x;
+    return {onTheRight ? (screen.min.x + content.min.x) / 2 : (content.max.x + screen.max.x) / 2, content.Center().y};
 }
 
 } // namespace
@@ -104,12 +113,19 @@ void GuideFollower::AnswerForm(Object& form) {
     m_session.PressBackKey();
     if (UIMgr::Inst().IsDoUIShowOrHide || !form.IsActive())
         return;
-    // A popup without a cross that ignores the key has just one way on.
+    // A popup without a cross that ignores the key has just one way on. If that left it open, as a task's "Show me"
+    // does when there is nothing to show, a tap beside it closes it.
+    if (std::exchange(m_sTappedOwnButtonOf, {}) == form.Name()) {
+        m_session.Tap(BesideOf(form));
+        return;
+    }
     const std::vector<Object*> buttons = Session::ReachableButtons();
     const auto own = std::ranges::find_if(buttons.rbegin(), buttons.rend(),
                                           [&](const Object* button) { return button->IsAtOrBelow(form); });
-    if (own != buttons.rend())
+    if (own != buttons.rend()) {
         m_session.Tap(**own);
+        m_sTappedOwnButtonOf = form.Name();
+    }
 }
 
 bool GuideFollower::TapIfReachable(Object& form, std::string_view name) {

@@ -34,6 +34,7 @@ private:
 
     Session& m_session;
     std::vector<int> m_answeredSteps;
+    std::string m_sTappedOwnButtonOf; ///< The popup whose own button was the last answer.
 };
 
 } // namespace posy
