@@ -158,6 +158,26 @@ TEST_F(DesktopTest, EachSignalToEndIsAQuit) {
     }
 }
 
+/// Nobody may be at the window to read why, so a signal's quit whose save fails ends at once, and in a failure.
+TEST_F(DesktopTest, ASignalWhoseSaveFailsEndsTheGameAtOnceInAFailure) {
+    int quits = 0;
+    std::optional<FileSizeLimit> fullDisk;
+    const auto start = [&] {
+        PreferenceStore& store = Context::Env().store;
+        store.Set("gold", std::string(100'000, '5'));
+        fullDisk.emplace(10'000);
+        Stage::Inst().quitting.Add(Stage::Inst(), [&] {
+            ++quits;
+            store.Save();
+        });
+        Delay(Stage::Inst().Root(), 0.1f, [] { kill(getpid(), SIGTERM); });
+    };
+    EXPECT_EQ(Play(start), EXIT_FAILURE);
+    fullDisk.reset();
+    EXPECT_EQ(quits, 1);
+    log.Take();
+}
+
 /// The first quit whose save fails leaves the window open for the game to say why; the next one ends the game, with
 /// a failure unless its own write landed.
 TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
