@@ -62,6 +62,31 @@ TEST(SaveNotices, AFullDiskIsToldAndEveryChangeIsWrittenOnceThereIsRoom) {
     }
 }
 
+/// On the island too, a write that fails is told at once, and so is a quit whose write fails.
+TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
+    ScratchDisk disk(2 << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "This machine lets no test mount a disk.";
+    Driver driver;
+    Do(driver, "store " + (disk.Folder() / "save.db").string());
+    Do(driver, kSettled);
+    Do(driver, "start");
+    Do(driver, "scene Scenes/ModelFindMapScene");
+    Do(driver, "wait 3");
+    disk.Fill();
+    SaveDataMgr::Inst().SetIntSaveData("DS_MusicState", 0);
+    Do(driver, "wait 31");
+    EXPECT_EQ(Do(driver, "shown ModelFindMapScene/CanvasUI/GameNoticeForm"), true);
+    EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
+                HasSubstr((disk.Folder() / "save.db").string()));
+    Do(driver, "back");
+    Do(driver, "wait 1");
+    EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false) << "The back key closes the notice first.";
+    EXPECT_EQ(Do(driver, "shown ModelFindMapScene"), true);
+    Do(driver, "log");
+    Do(driver, "kill");
+}
+
 /// A file that the game cannot use is moved aside, and the player hears of it when the land first shows.
 TEST(SaveNotices, AFileMovedAsideIsToldInTheGame) {
     for (const std::string locale : {"en", "zh"}) {

@@ -16,8 +16,8 @@ struct Notice {
     std::string text;
 };
 
-/// Holds notices until the land scene's notice form shows them, one at a time, in the order given. A notice given
-/// while no land is shown waits for the next.
+/// Holds notices until a notice form (the garden's or the island's) shows them, one at a time, in the order given. A
+/// notice given while neither scene is shown waits for the next.
 class Notices : public Singleton<Notices> {
 public:
     void Post(Notice notice) {

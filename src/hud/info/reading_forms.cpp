@@ -16,7 +16,7 @@ void GameDescForm::Bind() {
 void GameNoticeForm::Bind() {
     ReadingForm::Bind();
     Notices::Inst().posted.Add(*this, RequestShowing);
-    // Those given before the land was there, once its forms are known.
+    // Those given before the scene was there, once its forms are known.
     Stage::Inst().sceneLoaded.Add(*this, [this] {
         Stage::Inst().sceneLoaded.Remove(*this);
         for (std::size_t waiting = Notices::Inst().WaitingCount(); waiting > 0; --waiting)

@@ -7,6 +7,7 @@
 #include "framework/app/canvas_load_effect.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/pool_mgr.h"
+#include "framework/ui/standard_form.h"
 
 namespace posy {
 namespace {
@@ -24,6 +25,7 @@ void ModelFindMapScene::Bind() {
     ui.CurShowSceneObj = Obj();
 
     InitAll(Obj());
+    Form::RegisterAll(Child("CanvasUI")); // The notices, which must not wait for the garden.
     FindPanels();
     Child("CanvasUI/ObjMenues").SetInputLocked(true); // Its shops are forms of the garden.
     OnClick("CanvasUI/BtnToLand", [this] { GoToOtherScene(GameSceneTag::Land); });
@@ -91,6 +93,8 @@ void ModelFindMapScene::OnDestroyed() {
     UIMgr& ui = UIMgr::Inst();
     ui.ClearShowUINames();
     ui.CurSceneTag = GameSceneTag::None;
+    FormMgr::Inst().ClearFormDic();
+    FormMgr::Inst().ClearSecondForms();
 }
 
 } // namespace posy
