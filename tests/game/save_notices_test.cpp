@@ -62,7 +62,7 @@ TEST(SaveNotices, AFullDiskIsToldAndEveryChangeIsWrittenOnceThereIsRoom) {
     }
 }
 
-/// On the island too, a write that fails is told at once, and so is a quit whose write fails.
+/// On the island too, a write that fails is told at once, and the back key closes the notice before the island.
 TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     ScratchDisk disk(2 << 20);
     if (!disk.IsMounted())
