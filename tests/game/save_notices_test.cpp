@@ -28,6 +28,18 @@ std::string Shots(const std::string& name) {
     return (ProjectFolder() / "build/shots/notices" / name).string();
 }
 
+std::string SaveOn(const ScratchDisk& disk) {
+    return (disk.Folder() / "save.db").string();
+}
+
+/// Starts the settled garden with its save on `disk`.
+void StartOn(Driver& driver, const ScratchDisk& disk, const std::string& locale = "en") {
+    Do(driver, "store " + SaveOn(disk));
+    Do(driver, kSettled);
+    Do(driver, "locale " + locale);
+    Do(driver, "start");
+}
+
 /// A write on a full disk is told at once, every change waits in memory, the retry a minute later lands and says so,
 /// and nothing of the session is lost.
 TEST(SaveNotices, AFullDiskIsToldAndEveryChangeIsWrittenOnceThereIsRoom) {
@@ -36,10 +48,7 @@ TEST(SaveNotices, AFullDiskIsToldAndEveryChangeIsWrittenOnceThereIsRoom) {
         if (!disk.IsMounted())
             GTEST_SKIP() << "This machine lets no test mount a disk.";
         Driver driver;
-        Do(driver, "store " + (disk.Folder() / "save.db").string());
-        Do(driver, kSettled);
-        Do(driver, "locale " + locale);
-        Do(driver, "start");
+        StartOn(driver, disk, locale);
         Do(driver, "until shown GameNoticeForm = false");
         disk.Fill();
         Do(driver, "form GameSetForm");
@@ -50,7 +59,7 @@ TEST(SaveNotices, AFullDiskIsToldAndEveryChangeIsWrittenOnceThereIsRoom) {
         Do(driver, "wait 31");
         EXPECT_EQ(Do(driver, "shown GameNoticeForm"), true) << locale;
         EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
-                    HasSubstr((disk.Folder() / "save.db").string()));
+                    HasSubstr(SaveOn(disk)));
         EXPECT_THAT(Do(driver, "log").dump(), HasSubstr("Could not save"));
         driver.Execute("shot " + Shots("not-kept-" + locale + ".png"));
         Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
@@ -68,17 +77,14 @@ TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     if (!disk.IsMounted())
         GTEST_SKIP() << "This machine lets no test mount a disk.";
     Driver driver;
-    Do(driver, "store " + (disk.Folder() / "save.db").string());
-    Do(driver, kSettled);
-    Do(driver, "start");
+    StartOn(driver, disk);
     Do(driver, "scene Scenes/ModelFindMapScene");
     Do(driver, "wait 3");
     disk.Fill();
     SaveDataMgr::Inst().SetIntSaveData("DS_MusicState", 0);
     Do(driver, "wait 31");
     EXPECT_EQ(Do(driver, "shown ModelFindMapScene/CanvasUI/GameNoticeForm"), true);
-    EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
-                HasSubstr((disk.Folder() / "save.db").string()));
+    EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(), HasSubstr(SaveOn(disk)));
     Do(driver, "back");
     Do(driver, "wait 1");
     EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false) << "The back key closes the notice first.";

@@ -39,6 +39,17 @@ protected:
         return RunDesktopGame({"Test", "game", "app_icon", std::move(start), host});
     }
 
+    /// Gives the store more to write than `fullDisk` lets a file hold, and has each quit call `onQuit` and then save.
+    static void FillTheDisk(std::optional<FileSizeLimit>& fullDisk, std::function<void()> onQuit) {
+        PreferenceStore& store = Context::Env().store;
+        store.Set("gold", std::string(100'000, '5'));
+        fullDisk.emplace(10'000);
+        Stage::Inst().quitting.Add(Stage::Inst(), [&store, onQuit = std::move(onQuit)] {
+            onQuit();
+            store.Save();
+        });
+    }
+
     const std::filesystem::path m_home = testing::TempDir() + "posy-desktop-" + std::to_string(getpid());
     LogCapture log;
 };
@@ -163,13 +174,7 @@ TEST_F(DesktopTest, ASignalWhoseSaveFailsEndsTheGameAtOnceInAFailure) {
     int quits = 0;
     std::optional<FileSizeLimit> fullDisk;
     const auto start = [&] {
-        PreferenceStore& store = Context::Env().store;
-        store.Set("gold", std::string(100'000, '5'));
-        fullDisk.emplace(10'000);
-        Stage::Inst().quitting.Add(Stage::Inst(), [&] {
-            ++quits;
-            store.Save();
-        });
+        FillTheDisk(fullDisk, [&] { ++quits; });
         Delay(Stage::Inst().Root(), 0.1f, [] { kill(getpid(), SIGTERM); });
     };
     EXPECT_EQ(Play(start), EXIT_FAILURE);
@@ -185,13 +190,9 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
         int quits = 0;
         std::optional<FileSizeLimit> fullDisk;
         const auto start = [&] {
-            PreferenceStore& store = Context::Env().store;
-            store.Set("gold", std::string(100'000, '5'));
-            fullDisk.emplace(10'000);
-            Stage::Inst().quitting.Add(Stage::Inst(), [&] {
+            FillTheDisk(fullDisk, [&] {
                 if (++quits == 2 && mendedBeforeTheSecond)
                     fullDisk.reset();
-                store.Save();
             });
             const auto quit = [] {
                 SDL_Event event{};
