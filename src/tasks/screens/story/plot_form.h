@@ -25,7 +25,7 @@ private:
     void AfterHideAnim() override;
 
     void LoadScene();
-    void StartScene();
+    void StartScene(float entranceSeconds);
     void OnBtnNextClick();
     void ShowNextDialogShow();
     void ShowChangeSceneAnim();
