@@ -106,32 +106,44 @@ TEST_F(TaskScreens, AnItemTaskWithNoItemsShowsNoProgress) {
     EXPECT_EQ(card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), "0/0");
 }
 
-TEST_F(TaskScreens, ACountBeyondItsNeedReadsAsTheNeedOnEveryScreen) {
+TEST_F(TaskScreens, ACountBeyondItsNeedShowsInFullExceptOnTheFavourAndTheCard) {
     constexpr int kTulip = 13001, kFirstBunch = 1002;
     const TaskPtr task =
         TaskItemClass::CreateNewTaskClass(*TaskConfigMgr::Inst().GetTaskItemDataByTaskItemId(kFirstBunch), 1, 1);
     const int need = task->pTNCItem.GetNeedItemNums().front(), held = task->pTNCItem.GetHaveItemNums().front();
     ASSERT_GT(held, need) << "the settled garden is full of tulips";
-    const std::string enough = fmt::format("{0}/{0}", need);
+    const std::string full = fmt::format("{}/{}", held, need), capped = fmt::format("{0}/{0}", need);
 
     auto& card = TakePooled<MainTaskBtnTemplate>(Locate("CanvasUI"));
     card.InitWithTaskItemClass(task);
     card.RefreshDataShow();
-    EXPECT_EQ(card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), enough);
     auto& needs = Locate("ObjMainTaskNeedCondition").Get<ObjMainTaskNeedCondition>();
     needs.InitWithTaskItemClass(*task);
-    Object& line = needs.Obj().Child<ScrollView>("ScrollNeedItems").Content().ChildAt(0);
-    EXPECT_EQ(line.Child<Text>("TextItemNum").Get(), enough);
-    EXPECT_EQ(BranchTaskMgr::GetBranchComditionShowStr(*task), enough);
+    auto& daily = TakePooled<DailyTaskItemTemplate>(Locate("CanvasUI"));
+    daily.InitWithTaskClassItem(*task, {});
     auto& demand = Locate("FlowerDemand1").Get<OrderFlowerDemand>();
     demand.SetFlowerIdAndDemandCount(kTulip, need, held);
-    EXPECT_EQ(Locate("FlowerDemand1/TextDemandCount").Get<Text>().Get(),
-              fmt::format("<color=#5C8742>{0}</color>/{0}", need));
+
+    const struct {
+        const char* screen;
+        std::string shown, expected;
+    } cases[] = {
+        {"the task's popup",
+         needs.Obj().Child<ScrollView>("ScrollNeedItems").Content().ChildAt(0).Child<Text>("TextItemNum").Get(), full},
+        {"a daily row", daily.Obj().Child<Text>("TextTaskNeedNum").Get(), full},
+        {"an order's note", Locate("FlowerDemand1/TextDemandCount").Get<Text>().Get(),
+         fmt::format("<color=#5C8742>{}</color>/{}", held, need)},
+        {"the favour's line", BranchTaskMgr::GetBranchComditionShowStr(*task), capped},
+        {"the HUD's card", card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), capped},
+    };
+    for (const auto& [screen, shown, expected] : cases)
+        EXPECT_EQ(shown, expected) << screen;
 }
 
 TEST(TaskNeeds, CountsAreRedWhileShortAndPercentsSurviveOddNeeds) {
     EXPECT_EQ(GetProgressCount({4, 5}), "<color=#F32E22>4</color>/5");
     EXPECT_EQ(GetProgressCount({5, 5}), "5/5");
+    EXPECT_EQ(GetProgressCount({7, 5}), "7/5");
     EXPECT_EQ(GetProgressPercent({3, 0}), 0);
     EXPECT_EQ(GetProgressPercent({15, 10}), 150);
     EXPECT_EQ(GetProgressPercent({1'000'000'000, 2'000'000'000}), 50);

@@ -11,14 +11,6 @@ namespace posy {
 
 class Object;
 
-/// The HUD's corner menus, which make way for a form that wants the whole screen.
-class IDHudMenus {
-public:
-    virtual ~IDHudMenus() = default;
-    virtual void HideMenus() = 0;
-    virtual void ShowMenus() = 0;
-};
-
 /// Starts the game, switches scenes, and is where the screens find one another.
 class UIMgr : public Singleton<UIMgr> {
 public:
@@ -55,22 +47,16 @@ public:
     int GetGameMobileShakeState() const { return m_pGameMobileShakeState; }
     void SetGameMobileShakeState(int state);
 
-    /// The scene's HUD, if it has one, goes and comes back.
-    void HideMenus() const {
-        if (HudMenus)
-            HudMenus->HideMenus();
-    }
-    void ShowMenus() const {
-        if (HudMenus)
-            HudMenus->ShowMenus();
-    }
+    /// Called as a form opens and after it has closed. They leave the HUD as it is: a form that must hide it covers
+    /// it with its own backdrop.
+    static void HideMenus() {}
+    static void ShowMenus() {}
 
     GameSceneTag FrontSceneTag = GameSceneTag::None;
     GameSceneTag NextSceneTag = GameSceneTag::None;
     GameSceneTag CurSceneTag = GameSceneTag::None;
     Ref<IDBaseSceneFunc> CurBaseScene;
     Ref<Object> CurShowSceneObj;
-    Ref<IDHudMenus> HudMenus;
     /// Pictures for the loading scene in place of its own; "" keeps those.
     std::string LoadBgSpriteName, LoadWordSpriteName, LoadDotSpriteName;
 

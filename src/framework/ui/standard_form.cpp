@@ -28,8 +28,7 @@ void StandardForm::ShowForm(const std::string& paraStr) {
     m_eState = State::Opening;
     UIMgr::Inst().IsDoUIShowOrHide = true;
     UIMgr::Inst().AddShowUIName(GetFormName());
-    if (m_options.hidesMenus)
-        UIMgr::Inst().HideMenus();
+    UIMgr::HideMenus();
     Obj().SetInputLocked(false);
     RefreshUIShow();
     Show();
@@ -69,8 +68,7 @@ void StandardForm::OnClosed() {
         return;
     m_eState = State::Hidden;
     UIMgr::Inst().IsDoUIShowOrHide = false;
-    if (m_options.hidesMenus)
-        UIMgr::Inst().ShowMenus();
+    UIMgr::ShowMenus();
     Hide();
     AfterHideAnim();
     Release();

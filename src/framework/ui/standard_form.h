@@ -44,8 +44,6 @@ protected:
     struct Options {
         bool backKey = true;
         SoundType sound = SoundType::tankuang_pop;
-        /// The HUD makes way while the form is open.
-        bool hidesMenus = false;
     };
 
     explicit StandardForm(std::string_view formName) : Form(formName) {}

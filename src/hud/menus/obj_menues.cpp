@@ -12,7 +12,6 @@ constexpr float kMoveSeconds = 0.5f;
 
 void ObjMenues::Bind() {
     UIMgr::Share(*this);
-    UIMgr::Inst().HudMenus = this;
 }
 
 void ObjMenues::PlayAll(void (CornerMenu::*play)() const) {

@@ -36,10 +36,6 @@ void FlowerShopDeskTimer::OnTimeEndCall() {
     FlowerShopSaleDeskMgr::Inst().OnDeskSaleTimeEndCall(GetTimerId());
 }
 
-void FlowerShopDeskTimer::OnTick() {
-    FlowerShopSaleDeskMgr::Inst().saleTimeChanged(GetTimerId());
-}
-
 void FlowerShopSaleDeskMgr::InitData() {
     ReadColumn(DS_FlowerShopVaseSaleDeskStateData, &Desk::state, [](int state) { return state <= kSoldOut; });
     ReadColumn(DS_FlowerShopVaseSaleDeskVaseIdData, &Desk::vaseGoodId,

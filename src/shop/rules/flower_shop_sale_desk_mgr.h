@@ -16,9 +16,6 @@ public:
     FlowerShopDeskTimer() : SavedCountdown(TimerItemType::EnumFlowerShopDesk) {}
     void InitData(std::string itemName, int deskTag) override;
     void OnTimeEndCall() override;
-
-private:
-    void OnTick() override;
 };
 
 /// The sale desks, tagged from 1. Each sells one batch of a vase good over time, and holds the gold until it is taken.
@@ -50,8 +47,6 @@ public:
 
     /// With the tag of a desk whose state changed.
     Signal<int> deskChanged;
-    /// Each second that a desk sells, with its tag.
-    Signal<int> saleTimeChanged;
 
 private:
     struct Desk {

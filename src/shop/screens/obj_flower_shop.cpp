@@ -1,7 +1,6 @@
 #include "shop/screens/obj_flower_shop.h"
 
 #include "framework/ui/form_mgr.h"
-#include "framework/ui/widgets/countdown_text.h"
 #include "shop/rules/flower_shop_sale_desk_mgr.h"
 #include "shop/rules/flower_shop_vase_good_make_mgr.h"
 #include "shop/screens/flower_shop_waiter.h"
@@ -40,10 +39,6 @@ void ObjFlowerShopSaleDesk::Bind() {
         if (deskTag == m_nDeskTag)
             RefreshDeskSaleShow();
     });
-    FlowerShopSaleDeskMgr::Inst().saleTimeChanged.Add(*this, [this](int deskTag) {
-        if (deskTag == m_nDeskTag)
-            RefreshSaleTimer();
-    });
 }
 
 void ObjFlowerShopSaleDesk::SetDeskTag(int deskTag) {
@@ -58,15 +53,6 @@ void ObjFlowerShopSaleDesk::RefreshDeskSaleShow() const {
     SetShown("ObjVaseGood", state == DeskState::SellVaseGood);
     if (state == DeskState::SellVaseGood)
         Child<VaseGoodTemplate>("ObjVaseGood").SetVaseGoodId(desks.GetDeskSaleVaseGoodId(m_nDeskTag));
-    RefreshSaleTimer();
-}
-
-void ObjFlowerShopSaleDesk::RefreshSaleTimer() const {
-    const FlowerShopDeskTimer* timer = FlowerShopSaleDeskMgr::GetFlowerShopDeskTimerByDeskTag(m_nDeskTag);
-    const bool isSelling = timer && timer->IsTimerUpdateRun();
-    SetShown("ObjSaleTimer", isSelling);
-    if (isSelling)
-        ShowCountdownBar(Child("ObjSaleTimer"), *timer);
 }
 
 void ObjFlowerShopSaleDesk::OnBtnSaleDeskClick() const {

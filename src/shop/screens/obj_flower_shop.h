@@ -9,7 +9,7 @@ class ObjFlowerShop : public Widget {
     void Bind() override;
 };
 
-/// One table of the terrace. Empty, it opens the sale picker; selling, it shows the time left; sold out, it pays.
+/// One table of the terrace. Empty, it opens the sale picker; selling, it shows its batch; sold out, it pays.
 class ObjFlowerShopSaleDesk : public Widget {
 public:
     void SetDeskTag(int deskTag);
@@ -17,7 +17,6 @@ public:
 private:
     void Bind() override;
     void RefreshDeskSaleShow() const;
-    void RefreshSaleTimer() const;
     void OnBtnSaleDeskClick() const;
 
     int m_nDeskTag = 0;

@@ -32,7 +32,7 @@ std::string GetTaskDescription(const TaskItemClass& task);
 TaskProgress GetTaskProgress(const TaskItemClass& task);
 /// Whole percent, not capped; 0 where nothing is needed.
 int GetProgressPercent(TaskProgress progress);
-/// "2/5", the first number red while it is short; never beyond the need.
+/// "2/5", the first number red while it is short; "7/5" for more than the need.
 std::string GetProgressCount(TaskProgress progress);
 
 /// Draws an entry's picture in an object made from "Tasks/NeedPicture".

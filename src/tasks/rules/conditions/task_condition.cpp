@@ -22,10 +22,9 @@ bool TaskProgress::SetHave(int count) {
 
 std::string TaskProgress::Text(std::string_view shortColour, std::string_view metColour) const {
     const std::string_view colour = IsMet() ? metColour : shortColour;
-    const int shown = std::min(have, need);
     if (colour.empty())
-        return fmt::format("{}/{}", shown, need);
-    return fmt::format("<color={}>{}</color>/{}", colour, shown, need);
+        return fmt::format("{}/{}", have, need);
+    return fmt::format("<color={}>{}</color>/{}", colour, have, need);
 }
 
 bool TaskCondition::Restart() {

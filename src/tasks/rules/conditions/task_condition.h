@@ -2,6 +2,7 @@
 
 #include "tasks/rules/task_part.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace posy {
@@ -15,8 +16,10 @@ struct TaskProgress {
     bool Advance(int step = 1);
     /// Returns whether that changed anything.
     bool SetHave(int count);
-    /// "3/5", as every screen shows a count: what is held beyond the need is not shown, so that a card and its popup
-    /// agree. A colour, when given, tints the count held while it falls short, or once it is enough.
+    /// The same need, with what is held beyond it left out: "5/5" for 7 of 5, where a small card has no room for more.
+    TaskProgress Capped() const { return {std::min(have, need), need}; }
+    /// "3/5", or "7/5" for more than the need. A colour, when given, tints the count held while it falls short, or
+    /// once it is enough.
     std::string Text(std::string_view shortColour = {}, std::string_view metColour = {}) const;
 };
 

@@ -191,7 +191,7 @@ std::string BranchTaskMgr::GetBranchConditionStrItemName(const TaskItemClass& ta
 
 std::string BranchTaskMgr::GetBranchComditionShowStr(const TaskItemClass& task) {
     const std::optional<TaskProgress> progress = task.GetProgress();
-    return progress ? progress->Text() : "";
+    return progress ? progress->Capped().Text() : "";
 }
 
 } // namespace posy

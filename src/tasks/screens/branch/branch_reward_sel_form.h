@@ -16,7 +16,7 @@ public:
 /// Lets the player pick one reward for a finished favour. Closed without a pick, it leaves the favour waiting.
 class BranchRewardSelForm : public StandardForm {
 public:
-    BranchRewardSelForm() : StandardForm(FormNames::FormName_BranchRewardSelForm, {.hidesMenus = true}) {}
+    BranchRewardSelForm() : StandardForm(FormNames::FormName_BranchRewardSelForm) {}
 
 private:
     void Bind() override;

@@ -73,7 +73,7 @@ void MainTaskBtnTemplate::RefreshDataShow() const {
 
     const TaskProgress progress = CardProgress(task);
     SetSprite("BtnMainTask/ObjProgress/ImgNeed", ObjSprites::GetSpriteByName(CardIcon(task)));
-    SetText("BtnMainTask/ObjProgress/Text", progress.Text());
+    SetText("BtnMainTask/ObjProgress/Text", progress.Capped().Text());
     Child<Image>("BtnMainTask/ObjProgress/ImgFill").SetFill(static_cast<float>(GetProgressPercent(progress)) / 100);
 }
 

@@ -15,8 +15,8 @@ constexpr char kBtnNext[] = "ObjContent/ObjDialogContent/BtnNext";
 constexpr char kBtnNextAnywhere[] = "ObjContent/ObjDialogContent/BtnNext1";
 constexpr char kStopTouch[] = "ObjContent/ImgStopTouch";
 
-/// The characters come in slowly as each scene begins, and quickly from line to line.
-constexpr float kSceneEntranceSeconds = 1;
+/// A story's first characters come in slowly; every later entrance, a new scene's too, is quick.
+constexpr float kFirstEntranceSeconds = 1;
 constexpr float kSecondsPerCharacter = 0.02f;
 
 enum Speaker { Left = 1, Right = 2, Both = 3 };
@@ -55,9 +55,9 @@ void PlotForm::Bind() {
     CloseOnClick("ObjContent/BtnSkip");
 
     Animator& animator = Child<Animator>("");
-    animator.OnEvent(*this, "AfterBorderAnim", [this] { StartScene(); });
+    animator.OnEvent(*this, "AfterBorderAnim", [this] { StartScene(kFirstEntranceSeconds); });
     animator.OnEvent(*this, "ChangeSceneAnimMidCall", [this] { LoadScene(); });
-    animator.OnEvent(*this, "AfterChangeSceneAnim", [this] { StartScene(); });
+    animator.OnEvent(*this, "AfterChangeSceneAnim", [this] { StartScene(PlotPortrait::kSlideSeconds); });
     animator.OnEvent(*this, "AfterHidePlotAnimCall", [this] { CallIfSet(m_fAfterAnim); });
 }
 
@@ -100,10 +100,10 @@ void PlotForm::LoadScene() {
     m_nCurDialogTag = 0;
 }
 
-void PlotForm::StartScene() {
+void PlotForm::StartScene(float entranceSeconds) {
     SetShown(kStopTouch, false);
     Schedule(*this)
-        .Wait(BringIn(CurLine(), kSceneEntranceSeconds))
+        .Wait(BringIn(CurLine(), entranceSeconds))
         .Call([this] { ShowDialogContent(); })
         .Wait(0.1f)
         .Call(m_fAfterAnim);

@@ -12,7 +12,7 @@ struct PlotSceneData;
 /// Tells the oldest waiting story, scene by scene and line by line. A skipped story counts as told.
 class PlotForm : public StandardForm {
 public:
-    PlotForm() : StandardForm(FormNames::FormName_PlotForm, {.sound = SoundType::zhangpeng_drop, .hidesMenus = true}) {}
+    PlotForm() : StandardForm(FormNames::FormName_PlotForm, {.sound = SoundType::zhangpeng_drop}) {}
 
     void OnUpdate(float seconds) override;
 
@@ -25,7 +25,7 @@ private:
     void AfterHideAnim() override;
 
     void LoadScene();
-    void StartScene();
+    void StartScene(float entranceSeconds);
     void OnBtnNextClick();
     void ShowNextDialogShow();
     void ShowChangeSceneAnim();

@@ -13,7 +13,7 @@ struct PlotRole {
 /// One side of the story form: a character's picture, and the name plate that goes with it.
 class PlotPortrait : public Widget {
 public:
-    /// How long it takes to leave, and to enter at any line but a scene's first.
+    /// How long it takes to leave, and to enter at any line but a story's first.
     static constexpr float kSlideSeconds = 0.2f;
 
     void SetNamePlate(Object& plate) { m_pNamePlate = plate; }
