@@ -55,5 +55,7 @@ inline constexpr char DS_PetExploreData[] = "DS_PetExploreData";
 inline constexpr char DS_StoreDoubleState[] = "DS_StoreDoubleState";
 inline constexpr char DS_PlayGameDaysData[] = "DS_PlayGameDaysData";
 inline constexpr char DS_ShopChildSystemData[] = "DS_ShopChildSystemData";
+/// The offset from UTC of the clock that wrote the save's dates, and a moment at which it had that offset.
+inline constexpr char DS_TimeZoneData[] = "DS_TimeZoneData";
 
 } // namespace posy::SaveDataDefine

@@ -1,5 +1,6 @@
 #include "framework/data/save_data_mgr.h"
 
+#include "framework/data/entry_from_elsewhere.h"
 #include "framework/data/language.h"
 #include "framework/ui/notices.h"
 #include "framework/ui/toast.h"
@@ -34,6 +35,10 @@ std::string ReasonOf(const WriteFailure& failure) {
     case WriteFailure::Cause::Other: break;
     }
     return Tr(kOtherReason, failure.message);
+}
+
+std::string ZoneEntryFor(DateTime now) {
+    return JoinFields(now.UtcOffset(), now.MomentText());
 }
 
 } // namespace
@@ -72,8 +77,16 @@ bool SaveDataMgr::Read(const std::string& key, std::string_view defaultValue,
     try {
         const std::string text = GetStringSaveData(key, defaultValue);
         const bool wrongKind = wasWritten && !Store().Find(key);
-        SavedString saved(text);
+        std::optional<EntryFromElsewhere> elsewhere;
+        if (const std::optional<int> offset = wrongKind ? std::nullopt : ZoneElsewhereOf(key))
+            elsewhere.emplace(text, *offset);
+        SavedString saved(text, '_', elsewhere ? &*elsewhere : nullptr);
         parse(saved);
+        if (elsewhere) {
+            m_keysInZoneHere.insert(key);
+            if (std::string here = elsewhere->TextHere(); here != text)
+                SetStringSaveData(key, std::move(here));
+        }
         return !wrongKind;
     } catch (const BadSavedEntry& error) {
         Reject(key, error.what());
@@ -108,6 +121,9 @@ void SaveDataMgr::SetFloatSaveData(const std::string& key, float value) {
 }
 
 void SaveDataMgr::SetStringSaveData(const std::string& key, std::string value) {
+    JudgeZoneOfFile();
+    if (m_fileZoneOffset)
+        m_keysInZoneHere.insert(key);
     m_bHaveSaveData = true;
     Store().Set(key, std::move(value));
 }
@@ -120,6 +136,7 @@ void SaveDataMgr::SaveDataToDisk() {
     m_nSecondsToWrite = kSecondsBetweenWrites;
     if (!m_bHaveSaveData)
         return;
+    RecordZone();
     const bool landed = Store().Save();
     m_bHaveSaveData = !landed;
     TellOfSetAsideFile();
@@ -133,8 +150,10 @@ void SaveDataMgr::SaveDataToDisk() {
 }
 
 void SaveDataMgr::SaveDataOnQuit() {
-    if (m_bHaveSaveData)
+    if (m_bHaveSaveData) {
+        RecordZone();
         m_bHaveSaveData = !Store().Save();
+    }
     if (Store().LastFailure()) {
         m_bToldOfFailure = true;
         TellOfFailure(kQuitHeadline, kQuitText);
@@ -157,6 +176,35 @@ void SaveDataMgr::TellOfSetAsideFile() {
         return;
     m_toldSetAside = setAside;
     Notices::Inst().Post({Tr(kSetAsideTitle), Tr(kSetAsideHeadline), Tr(kSetAsideText, setAside->string())});
+}
+
+void SaveDataMgr::JudgeZoneOfFile() {
+    if (std::exchange(m_bZoneJudged, true))
+        return;
+    std::optional<int> offset;
+    Read(SaveDataDefine::DS_TimeZoneData, "0_0", [&](SavedString& saved) {
+        const int written = saved.Int(-kSecondsPerDay, kSecondsPerDay);
+        const std::string_view field = saved.Text();
+        const std::optional<DateTime> when = DateTime::ParseMoment(field, written);
+        SavedString::Require(when || field == "0", "it has a date that does not exist");
+        // Within one zone the offset changes only with summer time, and the zone's own rules read those dates.
+        offset = when && when->UtcOffset() != written ? std::optional(written) : std::nullopt;
+    });
+    if (offset) {
+        m_fileZoneOffset = offset;
+        RecordZone();
+    }
+}
+
+std::optional<int> SaveDataMgr::ZoneElsewhereOf(const std::string& key) {
+    JudgeZoneOfFile();
+    if (!m_fileZoneOffset || !Store().Find(key) || m_keysInZoneHere.contains(key))
+        return std::nullopt;
+    return m_fileZoneOffset;
+}
+
+void SaveDataMgr::RecordZone() {
+    Store().Set(SaveDataDefine::DS_TimeZoneData, ZoneEntryFor(DateTime::Now()));
 }
 
 } // namespace posy

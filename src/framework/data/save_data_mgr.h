@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace posy {
@@ -25,7 +26,8 @@ public:
     std::string GetStringSaveData(const std::string& key, std::string_view defaultValue);
 
     /// Hands a string entry to `parse`. If that throws `BadSavedEntry`, the entry is rejected and `parse` runs again
-    /// on the default, so it should only assign. Returns false in that case.
+    /// on the default, so it should only assign. Returns false in that case. Dates that the file holds from another
+    /// time zone are read as they were written there, and the entry is saved again as the clock here shows them.
     bool Read(const std::string& key, std::string_view defaultValue, const std::function<void(SavedString&)>& parse);
     /// Ids joined by "_", or "0" for none. One id that is not known rejects the whole list.
     std::vector<int> ReadIdList(const std::string& key, const std::function<bool(int)>& isKnown);
@@ -53,11 +55,20 @@ public:
 private:
     template <class T> const T* Find(const std::string& key);
     void TellOfFailure(int headline, int text) const;
+    /// Once: finds whether the file's dates were written in another time zone than the device's now.
+    void JudgeZoneOfFile();
+    /// Whether `key` still holds dates of the zone in which the file was written, and the offset of that zone.
+    std::optional<int> ZoneElsewhereOf(const std::string& key);
+    /// Writes down, for the next start, in which zone the dates are written.
+    void RecordZone();
 
     bool m_bHaveSaveData = false;
     bool m_bToldOfFailure = false;
     int m_nSecondsToWrite = kSecondsBetweenWrites;
     std::optional<std::filesystem::path> m_toldSetAside;
+    bool m_bZoneJudged = false;
+    std::optional<int> m_fileZoneOffset;                 ///< Set when the file was written in another zone.
+    std::set<std::string, std::less<>> m_keysInZoneHere; ///< Since then written or read again in this zone.
 };
 
 } // namespace posy

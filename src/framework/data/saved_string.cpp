@@ -1,10 +1,12 @@
 #include "framework/data/saved_string.h"
 
+#include "framework/data/entry_from_elsewhere.h"
 #include "runtime/core/strings.h"
 
 namespace posy {
 
-SavedString::SavedString(std::string_view text, char separator) : m_whole(text), m_fields(Split(text, separator)) {}
+SavedString::SavedString(std::string_view text, char separator, EntryFromElsewhere* elsewhere)
+    : m_whole(text), m_fields(Split(text, separator)), m_elsewhere(elsewhere) {}
 
 void SavedString::Require(bool condition, std::string_view otherwise) {
     if (!condition)
@@ -24,19 +26,19 @@ int SavedString::Int(int min, int max) {
     return *number;
 }
 
-std::optional<DateTime> SavedString::Date(std::optional<DateTime> (*parse)(std::string_view)) {
-    const std::string_view field = Text();
-    const auto date = parse(field);
+std::optional<DateTime> SavedString::Date(std::string_view field, std::optional<DateTime> date) {
     Require(date || field == "0", "it has a date that does not exist");
     return date;
 }
 
 std::optional<DateTime> SavedString::Day() {
-    return Date(&DateTime::ParseDay);
+    const std::string_view field = Text();
+    return Date(field, m_elsewhere ? m_elsewhere->Day(field) : DateTime::ParseDay(field));
 }
 
 std::optional<DateTime> SavedString::Moment() {
-    return Date(&DateTime::ParseMoment);
+    const std::string_view field = Text();
+    return Date(field, m_elsewhere ? m_elsewhere->Moment(field) : DateTime::ParseMoment(field));
 }
 
 std::vector<int> SavedString::Ints(int min, int max) {

@@ -21,10 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class EntryFromElsewhere;
+
 /// Reads the fields of a saved string from left to right. Whatever does not fit throws `BadSavedEntry`.
 class SavedString {
 public:
-    explicit SavedString(std::string_view text, char separator = '_');
+    /// `elsewhere`, if given, reads the dates of an entry that was written in another time zone.
+    explicit SavedString(std::string_view text, char separator = '_', EntryFromElsewhere* elsewhere = nullptr);
 
     std::string_view Whole() const { return m_whole; }
     bool AtEnd() const { return m_next == m_fields.size(); }
@@ -40,18 +43,19 @@ public:
     /// "yyyy-MM-dd-HH-mm-ss", or "0" for none.
     std::optional<DateTime> Moment();
     /// The next field, which is a list of its own.
-    SavedString Fields(char separator) { return SavedString(Text(), separator); }
+    SavedString Fields(char separator) { return SavedString(Text(), separator, m_elsewhere); }
     /// All the remaining fields.
     std::vector<int> Ints(int min = 0, int max = kMaxCount);
 
     static void Require(bool condition, std::string_view otherwise);
 
 private:
-    std::optional<DateTime> Date(std::optional<DateTime> (*parse)(std::string_view));
+    static std::optional<DateTime> Date(std::string_view field, std::optional<DateTime> date);
 
     std::string_view m_whole;
     std::vector<std::string_view> m_fields;
     std::size_t m_next = 0;
+    EntryFromElsewhere* m_elsewhere;
 };
 
 /// Joins values with "_", as saved strings and form parameters do.

@@ -19,8 +19,20 @@ using Micros = chrono::sys_time<chrono::microseconds>;
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 constexpr std::int64_t kMicrosPerDay = std::int64_t{kSecondsPerDay} * kMicrosPerSecond;
 
-/// Reads text laid out exactly like `pattern`, in which "9" is a digit and "-" starts the next number.
-std::optional<DateTime> Parse(std::string_view text, std::string_view pattern) {
+/// A reading of a wall clock, counted as though it were UTC. Empty unless the numbers name a real Gregorian moment.
+std::optional<std::int64_t> CivilWall(int year, int month, int day, int hour, int minute, int second) {
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    const chrono::year_month_day date = chrono::year{year} / month / day;
+    if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !date.ok() || !within(hour, 0, 23) ||
+        !within(minute, 0, 59) || !within(second, 0, 59))
+        return std::nullopt;
+    const std::int64_t midnight = Micros{chrono::sys_days{date}}.time_since_epoch().count();
+    return midnight + std::int64_t{hour * 3600 + minute * 60 + second} * kMicrosPerSecond;
+}
+
+/// Reads text laid out exactly like `pattern`, in which "9" is a digit and "-" starts the next number, as a
+/// wall-clock reading counted as though it were UTC.
+std::optional<std::int64_t> ParseWall(std::string_view text, std::string_view pattern) {
     if (text.size() != pattern.size())
         return std::nullopt;
     std::array<int, 6> numbers{};
@@ -33,8 +45,17 @@ std::optional<DateTime> Parse(std::string_view text, std::string_view pattern) {
         else
             return std::nullopt;
     }
-    return DateTime::FromCivil(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+    return CivilWall(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
 }
+
+std::optional<DateTime> AtOffset(std::optional<std::int64_t> wall, int utcOffset) {
+    if (!wall)
+        return std::nullopt;
+    return DateTime::FromUnixMicros(*wall - std::int64_t{utcOffset} * kMicrosPerSecond);
+}
+
+constexpr std::string_view kDayPattern = "9999-99-99";
+constexpr std::string_view kMomentPattern = "9999-99-99-99-99-99";
 
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
@@ -69,21 +90,23 @@ DateTime DateTime::FromUnixMicros(std::int64_t micros) {
 }
 
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
-    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
-    const chrono::year_month_day date = chrono::year{year} / month / day;
-    if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !date.ok() || !within(hour, 0, 23) ||
-        !within(minute, 0, 59) || !within(second, 0, 59))
-        return std::nullopt;
-    const std::int64_t midnight = Micros{chrono::sys_days{date}}.time_since_epoch().count();
-    return FromWallMicros(midnight + std::int64_t{hour * 3600 + minute * 60 + second} * kMicrosPerSecond);
+    return FromWallReading(CivilWall(year, month, day, hour, minute, second));
 }
 
 std::optional<DateTime> DateTime::ParseDay(std::string_view text) {
-    return Parse(text, "9999-99-99");
+    return FromWallReading(ParseWall(text, kDayPattern));
 }
 
 std::optional<DateTime> DateTime::ParseMoment(std::string_view text) {
-    return Parse(text, "9999-99-99-99-99-99");
+    return FromWallReading(ParseWall(text, kMomentPattern));
+}
+
+std::optional<DateTime> DateTime::ParseDay(std::string_view text, int utcOffset) {
+    return AtOffset(ParseWall(text, kDayPattern), utcOffset);
+}
+
+std::optional<DateTime> DateTime::ParseMoment(std::string_view text, int utcOffset) {
+    return AtOffset(ParseWall(text, kMomentPattern), utcOffset);
 }
 
 std::string DateTime::DayText() const {
@@ -108,6 +131,10 @@ DateTime DateTime::NextMidnight() const {
     return FromWallMicros(WallDayStart(WallMicros()) + kMicrosPerDay);
 }
 
+int DateTime::UtcOffset() const {
+    return static_cast<int>(ZoneOffsetAt(FloorDiv(m_micros, kMicrosPerSecond)));
+}
+
 int DateTime::SecondOfDay() const {
     const std::int64_t wall = WallMicros();
     return static_cast<int>((wall - WallDayStart(wall)) / kMicrosPerSecond);
@@ -122,7 +149,11 @@ int DateTime::WholeDaysSince(DateTime earlier) const {
 }
 
 std::int64_t DateTime::WallMicros() const {
-    return m_micros + ZoneOffsetAt(FloorDiv(m_micros, kMicrosPerSecond)) * kMicrosPerSecond;
+    return m_micros + std::int64_t{UtcOffset()} * kMicrosPerSecond;
+}
+
+std::optional<DateTime> DateTime::FromWallReading(std::optional<std::int64_t> wall) {
+    return wall ? std::optional(FromWallMicros(*wall)) : std::nullopt;
 }
 
 DateTime DateTime::FromWallMicros(std::int64_t wall) {

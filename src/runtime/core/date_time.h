@@ -24,6 +24,9 @@ public:
                                              int second = 0);
     static std::optional<DateTime> ParseDay(std::string_view text);
     static std::optional<DateTime> ParseMoment(std::string_view text);
+    /// The same, as read from a clock that is `utcOffset` seconds ahead of UTC, not from the device's.
+    static std::optional<DateTime> ParseDay(std::string_view text, int utcOffset);
+    static std::optional<DateTime> ParseMoment(std::string_view text, int utcOffset);
 
     /// "yyyy-MM-dd"
     std::string DayText() const;
@@ -35,6 +38,8 @@ public:
     DateTime Date() const;
     /// The midnight at which this day ends, which on the days that the clock changes is not 24 hours on.
     DateTime NextMidnight() const;
+    /// Seconds that the device's wall clock is ahead of UTC at this moment.
+    int UtcOffset() const;
     /// Seconds on the wall clock since this day's midnight.
     int SecondOfDay() const;
     /// When the wall clock of this day reads `second` seconds after midnight.
@@ -51,6 +56,7 @@ private:
     /// The same moment as the wall clock reads it, counted as though that reading were UTC.
     std::int64_t WallMicros() const;
     static DateTime FromWallMicros(std::int64_t wall);
+    static std::optional<DateTime> FromWallReading(std::optional<std::int64_t> wall);
 
     std::int64_t m_micros = 0; ///< Since 1970-01-01 00:00:00 UTC.
 };
