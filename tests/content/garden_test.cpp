@@ -39,6 +39,8 @@ TEST(GardenContent, AFlowersRowsAgree) {
         item.Expect(item.Int("Quality") == quality, "Quality", "it is the flower's");
         item.Expect(item.Has("ItmeLv") || (!flower.Has("DefaultLockState") && quality != kGoldQuality), "ItmeLv",
                     "orders must not ask for a locked or gold flower from the start");
+        item.Expect(item.Int("ItmeLv") >= flower.Int("UnlockLv"), "ItmeLv",
+                    "orders must not ask for it before it opens");
         flower.Expect(flower.Int("DefaultLockState") <= 1, "DefaultLockState", "it is 0 or 1");
         flower.Expect(flower.Int("MaxLv") == 1 || quality <= 4, "MaxLv", "only qualities 1 to 4 have more stars");
         flower.Expect(quality != kGoldQuality || HasSeedlingSource(flower.Id()), "Quality",

@@ -75,7 +75,6 @@ TEST_F(Content, TheRowsThatTheCodeNamesExist) {
         {"PlotData", 3001001, 3001001}, {"TaskGuide", 1001, 1015},    {"Exploreseed", 22001, 22016},
         {"PlayerLvUp", 1, 30},          {"SprogGuide", 10205, 10205}, {"SprogGuide", 99999, 99999},
         {"SprogGuide", 10301, 10301},   {"SprogGuide", 11201, 11201}, {"SprogGuide", 11501, 11501},
-        {"SprogGuide", 12102, 12104},
     };
     for (const auto& [table, first, last] : ranges) {
         for (int id = first; id <= last; ++id)

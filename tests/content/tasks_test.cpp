@@ -169,24 +169,29 @@ TEST(TaskContent, OrdersCoverEveryLevelAndAlwaysFindAFlower) {
     }
 }
 
-TEST(TaskContent, TheFirstBoardCanAskForAFlowerThatTheTasksBeforeItHadGrown) {
-    constexpr int kMarketFlower = 13002; // The first orders leave it alone.
+TEST(TaskContent, TheFirstBoardAsksOnlyForFlowersThatTheTasksBeforeItHadGrown) {
+    constexpr int kMarketFlower = 13002; // The first orders leave one of it out.
     const int level = FeatureRow(105).Int("UnlockLv");
     const Rows board = TasksOf(Board);
     const auto first = std::ranges::find_if(board, [&](const Row& order) { return IsOfferedAt(order, level); });
     ASSERT_NE(first, board.end());
     const Ints window = first->Numbers("NeedLvStr");
+    ASSERT_EQ(window.at(0), 1) << "below its window there would be more flowers to draw";
     std::set<int> grown;
     for (const Row& task : TasksOf(Main)) {
         for (const Ints& need : task.Entries("NeedItemStr")) {
-            if (task.Numbers("NeedLvStr").at(0) < level && need.at(0) != kMarketFlower && HasRow("GeneLab", need[0]))
+            if (task.Numbers("NeedLvStr").at(0) < level && HasRow("GeneLab", need.at(0)))
                 grown.insert(need[0]);
         }
     }
-    EXPECT_TRUE(std::ranges::any_of(grown, [&](int flowerId) {
-        const int flowerLevel = RowOf("ItemConfig", flowerId).Int("ItmeLv");
-        return window.at(0) <= flowerLevel && flowerLevel <= std::min(window.at(1), level);
-    })) << "the first board would ask for flowers that nobody has grown yet";
+    const bool isLabOpen = FeatureRow(107).Int("UnlockLv") <= level;
+    for (const Row& flower : Table("GeneLab")) {
+        const int flowerLevel = RowOf("ItemConfig", flower.Id()).Int("ItmeLv");
+        const bool isDrawn = flowerLevel <= std::min(window.at(1), level) && flower.Id() != kMarketFlower &&
+                             (!flower.Has("DefaultLockState") || isLabOpen);
+        flower.Expect(!isDrawn || grown.contains(flower.Id()), "FlowerId",
+                      "the first board would ask for a flower that nobody has grown yet");
+    }
 }
 
 TEST(TaskContent, FeaturesOpenByLevelTwelveAndByLevelAlone) {

@@ -24,7 +24,7 @@ struct Tour {
 
 /// The chains that follow the first story as one tour, and every other chain by itself.
 std::vector<Tour> ReadTours() {
-    const std::set<int> openingChains{100, 102, 120, 121, 122};
+    const std::set<int> openingChains{100, 102, 120, 122};
     Session session;
     session.Start();
     const SprogGuideConfigMgr& table = SprogGuideConfigMgr::Inst();

@@ -114,16 +114,15 @@ TEST_F(OrderContents, AFlowerOrderSharesItsCountAmongThreeDraws) {
     EXPECT_EQ(Draw(3), "13002-7-0") << "only the window of levels 2 to 10 has a flower, and it costs a quarter more";
 }
 
-TEST_F(OrderContents, TheFirstOrdersAskOnlyForFlowersThatThePlayerHas) {
+TEST_F(OrderContents, TheFirstOrdersDrawFromTheWholeWindowHeldOrNot) {
     AddRow(1, TaskTypeEnum::FlowerOrderTask, R"("NeedLvStr": "1,5", "NeedItemClassStr": "102,6")");
     SetEntry("DS_FlowerLockState13003", 0); // Roses could be grown, but none have been.
     SaveCount(kTulip, 3);
     SaveLevel(5);
     Launch();
-    for (int order = 1; order <= 6; ++order)
-        EXPECT_EQ(Draw(1), "13001-6-3");
-    Give(kTulip, -3);
-    EXPECT_NE(Draw(1), "null") << "with none of them held, any flower will do";
+    // The character, then rose, rose and tulip from the window, which holds the tulip and the rose.
+    Roll({0, 99, 1, 99, 1, 99, 0});
+    EXPECT_EQ(Draw(1), "13003+13001-4+2-0+3");
 }
 
 TEST_F(OrderContents, TheMarketSearchesDownwardsAndItsFirstOrderIsFixed) {

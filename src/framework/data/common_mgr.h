@@ -69,9 +69,6 @@ inline constexpr int WanliWellSprogGuideId = 10301;
 inline constexpr int EnergyShopSprogGuideId = 11201;
 inline constexpr int VaseGoodOrderFirdtSprogGuideId = 11501;
 inline constexpr int LandPlantSeedGuideId = 99999;
-/// The planting lesson's watering steps. Each points at the next of its plots that is sown, wherever they stand.
-inline constexpr int FirstLandWaterGuideId = 12102;
-inline constexpr int LastLandWaterGuideId = 12104;
 
 /// The count of an item that was never saved.
 int GetItemDefalutCount(int itemId);

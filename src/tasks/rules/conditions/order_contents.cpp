@@ -9,7 +9,6 @@
 #include "tasks/rules/task_config.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace posy {
 namespace {
@@ -75,16 +74,6 @@ void EraseOne(std::vector<int>& ids, int id) {
         ids.erase(found);
 }
 
-/// A new player's first orders ask for what they have grown, so that each note can be delivered soon, and not for a
-/// flower that only just opened. If they hold none of the flowers, any of them will do.
-void KeepHeldFlowers(std::vector<int>& current, std::vector<int>& lower) {
-    const auto isHeld = [](int flowerId) { return ItemMgr::Inst().GetItemHaveCountByItemId(flowerId) > 0; };
-    if (std::ranges::none_of(current, isHeld) && std::ranges::none_of(lower, isHeld))
-        return;
-    std::erase_if(current, std::not_fn(isHeld));
-    std::erase_if(lower, std::not_fn(isHeld));
-}
-
 int DrawFlower(const std::vector<int>& current, const std::vector<int>& lower) {
     const bool wantsLower = RandomRange(0, 100) <= CommonMgr::FlowerOrderBelowFlowerRate;
     return RandomPick(current.empty() || (wantsLower && !lower.empty()) ? lower : current);
@@ -109,7 +98,6 @@ Needs DrawFlowerOrder(const TaskItemData& row, std::vector<int> current) {
     if (FlowerOrderTaskMgr::Inst().GetFirstOrdersState() == 1) {
         EraseOne(current, kFirstMarketFlowerId);
         EraseOne(lower, kFirstMarketFlowerId);
-        KeepHeldFlowers(current, lower);
     }
     if (current.empty() && lower.empty())
         return std::nullopt;

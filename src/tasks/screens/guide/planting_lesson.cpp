@@ -15,9 +15,12 @@ namespace {
 
 constexpr int kLastLandId = CommonMgr::FirstLandItemId + 2;
 constexpr int kTextTapPlot = 2021001;
+constexpr int kTextWater = 2021003;
+constexpr int kTextHarvest = 2021005;
 constexpr int kDragGuideMode = 2;
 
 constexpr char kFirstSeed[] = "CanvasUI/LandSeedSelForm/ObjLandSeedSelBtns/ImgSeedSel/ObjSeedPage/BtnSeedSel1";
+constexpr char kHarvestButton[] = "CanvasUI/LandHarvestForm/ObjHarvestBtns/BtnHarvest";
 
 /// The first of the lesson's plots that is open and in that state.
 std::optional<int> FirstPlot(LandPlant plantState) {
@@ -57,7 +60,7 @@ void PlantingLesson::ShowLandPlantSeedGuide() {
         AskForTapOnPlot(*landId, "BtnLand", kTextTapPlot,
                         [this] { Then(0.5f, [this] { ShowPlantSeedGuideSelSeed(); }); });
     else
-        finished();
+        ShowPlantSeedGuideWaterGuide();
 }
 
 void PlantingLesson::ShowPlantSeedGuideSelSeed() {
@@ -80,13 +83,27 @@ void PlantingLesson::ShowSeedDrag(Object& seed) {
     });
 }
 
-Object* PlantingLesson::FindPlotToWater() {
-    const std::optional<int> landId = FirstPlot(LandPlant::Seeded);
-    return landId ? PlotView(*landId).Find("BtnWater") : nullptr;
+void PlantingLesson::ShowPlantSeedGuideWaterGuide() {
+    if (const std::optional<int> landId = FirstPlot(LandPlant::Seeded))
+        AskForTapOnPlot(*landId, "BtnWater", kTextWater,
+                        [this] { Then(0.1f, [this] { ShowPlantSeedGuideWaterGuide(); }); });
+    else
+        ShowPlantSeedHavestGuide();
 }
 
-bool PlantingLesson::IsAnyPlotRipening() {
-    return FirstPlot(LandPlant::Watered).has_value();
+void PlantingLesson::ShowPlantSeedHavestGuide() {
+    // One tap picks every plot that is ripe, so the lesson waits until none of its plots is still growing.
+    if (FirstPlot(LandPlant::Watered))
+        Then(0.5f, [this] { ShowPlantSeedHavestGuide(); });
+    else if (const std::optional<int> landId = FirstPlot(LandPlant::Ripe))
+        AskForTapOnPlot(*landId, "BtnLand", kTextHarvest,
+                        [this] { Then(0.5f, [this] { ShowPlantSeedHavestGuide2(); }); });
+    else
+        finished();
+}
+
+void PlantingLesson::ShowPlantSeedHavestGuide2() {
+    AskForTap(FindInScene(kHarvestButton), kTextHarvest, [this] { finished(); });
 }
 
 void PlantingLesson::AskForTapOnPlot(int landId, const char* button, int hintId, const Action& tapped) {

@@ -6,15 +6,12 @@ namespace posy {
 
 class GuideOverlay;
 
-/// The guide step that teaches dragging a seed. It comes round again until the first three plots are planted, and
-/// then tells the watering steps which of those plots is next.
+/// The guide step that teaches the first planting on the first three plots: dragging a seed over those that are
+/// empty, watering those that are dry, and harvesting once they are all in bloom. Each part picks its plot where the
+/// plots stand, so after a restart the lesson goes on where the player left off.
 class PlantingLesson : public Widget {
 public:
     void ShowLandPlantSeedGuide();
-    /// The water can of the first of the lesson's plots that is sown and dry; null once they are all watered.
-    static Object* FindPlotToWater();
-    /// Whether one of the lesson's plots is watered and not yet in bloom.
-    static bool IsAnyPlotRipening();
 
     Signal<> finished;
     /// Something that it has to point at is not there.
@@ -24,6 +21,9 @@ private:
     void Bind() override;
     void ShowPlantSeedGuideSelSeed();
     void ShowSeedDrag(Object& seed);
+    void ShowPlantSeedGuideWaterGuide();
+    void ShowPlantSeedHavestGuide();
+    void ShowPlantSeedHavestGuide2();
     void AskForTapOnPlot(int landId, const char* button, int hintId, const Action& tapped);
     void AskForTap(Ref<Object> target, int hintId, const Action& tapped);
     /// Blocks the screen, and goes on after a pause.

@@ -17,7 +17,6 @@ constexpr int kTapGuideMode = 1;
 /// The values of `GuideDescPos` that stand for the talk dialog's places.
 constexpr int kFirstTalkPos = 5;
 constexpr int kLastTalkPos = 7;
-constexpr float kBloomCheckSeconds = 0.5f;
 
 float Seconds(int milliseconds) {
     return static_cast<float>(milliseconds) / 1000;
@@ -25,10 +24,6 @@ float Seconds(int milliseconds) {
 
 bool LiesOnMap(const SprogGuideData& step) {
     return step.ClickObjectType == 1 || step.ClickObjectType == 5;
-}
-
-bool IsLandWaterStep(const SprogGuideData& step) {
-    return step.ID >= CommonMgr::FirstLandWaterGuideId && step.ID <= CommonMgr::LastLandWaterGuideId;
 }
 
 bool TakesTaps(const Object& target) {
@@ -92,23 +87,11 @@ void SprogGuideForm::ShowStrongStep() {
         Child<PlantingLesson>("").ShowLandPlantSeedGuide();
         return;
     }
-    if (IsLandWaterStep(*m_pSprogGuideData) && !FindTarget()) {
-        AwaitBloom();
-        return;
-    }
     const auto layOut = [this] { m_pSprogGuideData->IsDoFocus == 0 ? ShowTalk() : AwaitTarget(); };
     if (const Object* target = LiesOnMap(*m_pSprogGuideData) ? FindTarget() : nullptr)
         m_pOverlay->PanTo(target->WorldPosition(), layOut);
     else
         layOut();
-}
-
-void SprogGuideForm::AwaitBloom() {
-    // Nothing is left to water, so the harvest comes next, but not before there is something to harvest.
-    if (PlantingLesson::IsAnyPlotRipening())
-        Delay(m_pOverlay->Phase(), kBloomCheckSeconds, [this] { AwaitBloom(); });
-    else
-        OverToNextStep();
 }
 
 void SprogGuideForm::ShowTalk() {
@@ -175,8 +158,6 @@ void SprogGuideForm::GiveUp() {
 }
 
 Object* SprogGuideForm::FindTarget() const {
-    if (IsLandWaterStep(*m_pSprogGuideData))
-        return PlantingLesson::FindPlotToWater();
     Object* view = UIMgr::Inst().CurShowSceneObj->Find(m_pSprogGuideData->ViewName);
     return view && !m_pSprogGuideData->WidgetName.empty() ? view->Find(m_pSprogGuideData->WidgetName) : nullptr;
 }

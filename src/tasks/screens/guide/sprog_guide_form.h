@@ -24,8 +24,6 @@ private:
     void Bind() override;
     void ShowWeakStep();
     void ShowStrongStep();
-    /// Ends a watering step with nothing left to water once the watered plots are in bloom.
-    void AwaitBloom();
     void ShowTalk();
     void AwaitTarget();
     void Focus(Object& target);
