@@ -86,6 +86,12 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
     return event;
 }
 
+void CloseTheWindow() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT; // What closing the last window turns into.
+    SDL_PushEvent(&quit);
+}
+
 SDL_Event EscapeKey(bool isRepeat) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -138,9 +144,7 @@ TEST_F(DesktopTest, LosingTheWindowPausesAndSleepsAndEscapeIsTheBackKey) {
             }
             send(EscapeKey(false));
             send(EscapeKey(true));
-            SDL_Event quit{};
-            quit.type = SDL_QUIT; // What closing the last window turns into.
-            SDL_PushEvent(&quit);
+            CloseTheWindow();
         });
     };
     EXPECT_EQ(Play(start), EXIT_SUCCESS);
@@ -194,13 +198,8 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
                 if (++quits == 2 && mendedBeforeTheSecond)
                     fullDisk.reset();
             });
-            const auto quit = [] {
-                SDL_Event event{};
-                event.type = SDL_QUIT;
-                SDL_PushEvent(&event);
-            };
-            Delay(Stage::Inst().Root(), 0.1f, quit);
-            Delay(Stage::Inst().Root(), 0.5f, quit);
+            Delay(Stage::Inst().Root(), 0.1f, CloseTheWindow);
+            Delay(Stage::Inst().Root(), 0.5f, CloseTheWindow);
         };
         EXPECT_EQ(Play(start), mendedBeforeTheSecond ? EXIT_SUCCESS : EXIT_FAILURE);
         fullDisk.reset();
@@ -226,6 +225,35 @@ TEST_F(DesktopTest, ASecondSignalEndsAGameThatDoesNotAnswerAtOnce) {
         std::_Exit(EXIT_SUCCESS);
     };
     EXPECT_EXIT(play(), testing::KilledBySignal(SIGTERM), "");
+}
+
+// The freedesktop rules ignore a value that is empty or relative, which would put the save at the root of the file
+// system, or give each folder that the game is started from a save of its own.
+TEST_F(DesktopTest, TheSaveIsInTheUsersDataFolder) {
+    const std::string home = std::getenv("HOME");
+    setenv("HOME", m_home.c_str(), 1);
+    const std::filesystem::path dataHome = m_home / "data";
+    const struct {
+        const char* value;
+        std::filesystem::path folder;
+    } cases[] = {
+        {nullptr, m_home / ".local/share"},
+        {"", m_home / ".local/share"},
+        {"data", m_home / ".local/share"},
+        {dataHome.c_str(), dataHome},
+    };
+    for (const auto& [value, folder] : cases) {
+        value ? setenv("XDG_DATA_HOME", value, 1) : unsetenv("XDG_DATA_HOME");
+        std::filesystem::path file;
+        const auto start = [&file] {
+            file = Context::Env().store.File();
+            CloseTheWindow();
+        };
+        SCOPED_TRACE(value ? value : "unset");
+        EXPECT_EQ(Play(start), EXIT_SUCCESS);
+        EXPECT_EQ(file, folder / "game/save.db");
+    }
+    setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(DesktopTest, NoDisplayOrNoOpenGlIsAClearMessageAndAFailure) {
