@@ -160,16 +160,36 @@ TEST_F(DesktopTest, LosingTheWindowPausesAndSleepsAndEscapeIsTheBackKey) {
 }
 
 // A closed terminal, an interrupt, a termination and a quit from the keyboard all end the game as closing its window
-// does, which saves.
+// does, which saves. One that follows (a logout sends two) waits for that save, whether the quit is yet to begin or
+// its save is being written.
 TEST_F(DesktopTest, EachSignalToEndIsAQuit) {
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) {
+    const struct {
+        std::vector<int> before;
+        int whileSaving;
+    } cases[] = {
+        {{SIGHUP}, 0}, {{SIGINT}, 0}, {{SIGTERM}, 0}, {{SIGQUIT}, 0}, {{SIGTERM, SIGHUP}, 0}, {{SIGTERM}, SIGTERM},
+    };
+    for (const auto& [before, whileSaving] : cases) {
+        SCOPED_TRACE(testing::PrintToString(before) + " then " + std::to_string(whileSaving));
         int quits = 0;
         const auto start = [&] {
-            Stage::Inst().quitting.Add(Stage::Inst(), [&] { ++quits; });
-            Delay(Stage::Inst().Root(), 0.1f, [signal] { kill(getpid(), signal); });
+            PreferenceStore& store = Context::Env().store;
+            store.Set("gold", std::int64_t{5});
+            Stage::Inst().quitting.Add(Stage::Inst(), [&, whileSaving] {
+                ++quits;
+                if (whileSaving)
+                    kill(getpid(), whileSaving);
+                store.Save();
+            });
+            Delay(Stage::Inst().Root(), 0.1f, [&before] {
+                for (const int signal : before)
+                    kill(getpid(), signal);
+            });
         };
-        EXPECT_EQ(Play(start), EXIT_SUCCESS) << strsignal(signal);
-        EXPECT_EQ(quits, 1) << strsignal(signal);
+        EXPECT_EQ(Play(start), EXIT_SUCCESS);
+        EXPECT_EQ(quits, 1);
+        EXPECT_TRUE(PreferenceStore(m_home / "game/save.db").Find("gold"));
+        std::filesystem::remove_all(m_home);
     }
 }
 
@@ -212,14 +232,15 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
     }
 }
 
-TEST_F(DesktopTest, ASecondSignalEndsAGameThatDoesNotAnswerAtOnce) {
+/// A game that has stopped answering, or a disk that does not, keeps the second signal waiting only a few seconds.
+TEST_F(DesktopTest, ASecondSignalEndsAGameThatDoesNotAnswer) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = [] {
         Play([] {
             Delay(Stage::Inst().Root(), 0.1f, [] {
                 kill(getpid(), SIGTERM);
                 kill(getpid(), SIGTERM);
-                std::this_thread::sleep_for(10s); // A frame that hangs.
+                std::this_thread::sleep_for(1min); // A frame that hangs.
             });
         });
         std::_Exit(EXIT_SUCCESS);

@@ -208,7 +208,6 @@ bool Play(const DesktopApp& app) {
     PreferenceStore store(SaveFile(app));
     SDL_SetHint(SDL_HINT_APP_NAME, app.title.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const QuitSignals quitSignals;
     DesktopWindow window(app.title);
     const DisplayLossSave lastSave([&store] { store.Save(); });
 
@@ -240,7 +239,11 @@ bool Play(const DesktopApp& app) {
 } // namespace
 
 int RunDesktopGame(const DesktopApp& app) {
+    // A log whose reader has gone (a closed pipe, a launcher that ended) is no reason to end: its lines are dropped.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
+        // From the start to the last byte written, so that a signal that comes at any point waits for the save.
+        const QuitSignals quitSignals;
         return Play(app) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         LogError("{}: {}", app.title, error.what());
