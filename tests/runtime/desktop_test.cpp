@@ -86,6 +86,12 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
     return event;
 }
 
+void CloseTheWindow() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT; // What closing the last window turns into.
+    SDL_PushEvent(&quit);
+}
+
 SDL_Event EscapeKey(bool isRepeat) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
@@ -138,9 +144,7 @@ TEST_F(DesktopTest, LosingTheWindowPausesAndSleepsAndEscapeIsTheBackKey) {
             }
             send(EscapeKey(false));
             send(EscapeKey(true));
-            SDL_Event quit{};
-            quit.type = SDL_QUIT; // What closing the last window turns into.
-            SDL_PushEvent(&quit);
+            CloseTheWindow();
         });
     };
     EXPECT_EQ(Play(start), EXIT_SUCCESS);
@@ -156,16 +160,36 @@ TEST_F(DesktopTest, LosingTheWindowPausesAndSleepsAndEscapeIsTheBackKey) {
 }
 
 // A closed terminal, an interrupt, a termination and a quit from the keyboard all end the game as closing its window
-// does, which saves.
+// does, which saves. One that follows (a logout sends two) waits for that save, whether the quit is yet to begin or
+// its save is being written.
 TEST_F(DesktopTest, EachSignalToEndIsAQuit) {
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) {
+    const struct {
+        std::vector<int> before;
+        int whileSaving;
+    } cases[] = {
+        {{SIGHUP}, 0}, {{SIGINT}, 0}, {{SIGTERM}, 0}, {{SIGQUIT}, 0}, {{SIGTERM, SIGHUP}, 0}, {{SIGTERM}, SIGTERM},
+    };
+    for (const auto& [before, whileSaving] : cases) {
+        SCOPED_TRACE(testing::PrintToString(before) + " then " + std::to_string(whileSaving));
         int quits = 0;
         const auto start = [&] {
-            Stage::Inst().quitting.Add(Stage::Inst(), [&] { ++quits; });
-            Delay(Stage::Inst().Root(), 0.1f, [signal] { kill(getpid(), signal); });
+            PreferenceStore& store = Context::Env().store;
+            store.Set("gold", std::int64_t{5});
+            Stage::Inst().quitting.Add(Stage::Inst(), [&, whileSaving] {
+                ++quits;
+                if (whileSaving)
+                    kill(getpid(), whileSaving);
+                store.Save();
+            });
+            Delay(Stage::Inst().Root(), 0.1f, [&before] {
+                for (const int signal : before)
+                    kill(getpid(), signal);
+            });
         };
-        EXPECT_EQ(Play(start), EXIT_SUCCESS) << strsignal(signal);
-        EXPECT_EQ(quits, 1) << strsignal(signal);
+        EXPECT_EQ(Play(start), EXIT_SUCCESS);
+        EXPECT_EQ(quits, 1);
+        EXPECT_TRUE(PreferenceStore(m_home / "game/save.db").Find("gold"));
+        std::filesystem::remove_all(m_home);
     }
 }
 
@@ -194,13 +218,8 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
                 if (++quits == 2 && mendedBeforeTheSecond)
                     fullDisk.reset();
             });
-            const auto quit = [] {
-                SDL_Event event{};
-                event.type = SDL_QUIT;
-                SDL_PushEvent(&event);
-            };
-            Delay(Stage::Inst().Root(), 0.1f, quit);
-            Delay(Stage::Inst().Root(), 0.5f, quit);
+            Delay(Stage::Inst().Root(), 0.1f, CloseTheWindow);
+            Delay(Stage::Inst().Root(), 0.5f, CloseTheWindow);
         };
         EXPECT_EQ(Play(start), mendedBeforeTheSecond ? EXIT_SUCCESS : EXIT_FAILURE);
         fullDisk.reset();
@@ -213,19 +232,49 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
     }
 }
 
-TEST_F(DesktopTest, ASecondSignalEndsAGameThatDoesNotAnswerAtOnce) {
+/// A game that has stopped answering, or a disk that does not, keeps the second signal waiting only a few seconds.
+TEST_F(DesktopTest, ASecondSignalEndsAGameThatDoesNotAnswer) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = [] {
         Play([] {
             Delay(Stage::Inst().Root(), 0.1f, [] {
                 kill(getpid(), SIGTERM);
                 kill(getpid(), SIGTERM);
-                std::this_thread::sleep_for(10s); // A frame that hangs.
+                std::this_thread::sleep_for(1min); // A frame that hangs.
             });
         });
         std::_Exit(EXIT_SUCCESS);
     };
     EXPECT_EXIT(play(), testing::KilledBySignal(SIGTERM), "");
+}
+
+// The freedesktop rules ignore a value that is empty or relative, which would put the save at the root of the file
+// system, or give each folder that the game is started from a save of its own.
+TEST_F(DesktopTest, TheSaveIsInTheUsersDataFolder) {
+    const std::string home = std::getenv("HOME");
+    setenv("HOME", m_home.c_str(), 1);
+    const std::filesystem::path dataHome = m_home / "data";
+    const struct {
+        const char* value;
+        std::filesystem::path folder;
+    } cases[] = {
+        {nullptr, m_home / ".local/share"},
+        {"", m_home / ".local/share"},
+        {"data", m_home / ".local/share"},
+        {dataHome.c_str(), dataHome},
+    };
+    for (const auto& [value, folder] : cases) {
+        value ? setenv("XDG_DATA_HOME", value, 1) : unsetenv("XDG_DATA_HOME");
+        std::filesystem::path file;
+        const auto start = [&file] {
+            file = Context::Env().store.File();
+            CloseTheWindow();
+        };
+        SCOPED_TRACE(value ? value : "unset");
+        EXPECT_EQ(Play(start), EXIT_SUCCESS);
+        EXPECT_EQ(file, folder / "game/save.db");
+    }
+    setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(DesktopTest, NoDisplayOrNoOpenGlIsAClearMessageAndAFailure) {

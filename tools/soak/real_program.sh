@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays the installed game itself with a real mouse pointer: from the title through the first story, in a resized
-# window, to each signal that asks a program to end and to a display that goes away, each followed by a new start.
+# window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with a
+# second copy that is refused, and to a display that goes away, each followed by a new start.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
 home=$(mktemp -d)
-trap 'kill "${game:-}" "${server:-}" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill "${game:-}" "${second:-}" "${server:-}" 2>/dev/null || true; rm -rf "$home"' EXIT
 cmake --install "$build" --prefix "$home/game" >/dev/null
 export XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LANG=C LANGUAGE=en
 unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY
@@ -18,25 +19,38 @@ saved() {
         sed -n '2s/.*"value":"\?\([^"}]*\).*/\1/p'
 }
 
-# play WIDTH HEIGHT SECONDS: starts the game and keeps clicking where the start button is. The same click moves a
-# story on.
+# play WIDTH HEIGHT SECONDS: starts the game and keeps clicking where the start button is, until the game is gone.
+# The same click moves a story on. Its standard error goes to `log`.
 play() {
-    "$home/game/bin/posy-lane" 2>"$home/errors" &
+    "$home/game/bin/posy-lane" 2>"$log" &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Posy Lane$') || fail "no window opened"
     xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$1" "$2" windowfocus "$window"
     local until=$((SECONDS + $3))
     while ((SECONDS < until)); do
-        xdotool mousemove --window "$window" $(($1 / 2)) $(($2 * 29 / 32)) click 1 sleep 0.3
+        xdotool mousemove --window "$window" $(($1 / 2)) $(($2 * 29 / 32)) click 1 sleep 0.3 2>/dev/null || break
     done
 }
+log=$home/errors
 
-# end SIGNAL: sends it, and leaves the status with which the game ended in `status`.
+# end SIGNAL [PAUSE SIGNAL]...: sends them with pauses of so many seconds between, and leaves the status with which
+# the game ended in `status`. One that finds the game gone already is for the status to tell.
 end() {
-    kill -"$1" "$game"
+    kill -"$1" "$game" 2>/dev/null || true
+    shift
+    while (($#)); do
+        sleep "$1"
+        kill -"$2" "$game" 2>/dev/null || true
+        shift 2
+    done
     status=0
     wait "$game" || status=$?
     game=
+}
+
+# A start that reaches the garden counts a login, which only a save keeps.
+expect_saved_start() {
+    [[ $(saved DDS_LoginDays) != "$starts" ]] || fail "the start before $1 was not saved"
 }
 
 play 480 640 30
@@ -44,15 +58,55 @@ end TERM
 ((status == 0)) || fail "SIGTERM ended it with status $status"
 [[ $(saved DS_PlotDataDoneState3001001) == 1 ]] || fail "the first story was not played to its end"
 
-# A start that reaches the garden counts a login, which only a save keeps.
 for signal in HUP INT QUIT; do
     starts=$(saved DDS_LoginDays)
     play 360 640 10
     end "$signal"
     ((status == 0)) || fail "SIG$signal ended it with status $status"
-    [[ $(saved DDS_LoginDays) != "$starts" ]] || fail "the start before SIG$signal was not saved"
+    expect_saved_start "SIG$signal"
+done
+
+# A logout sends SIGTERM and then SIGHUP, a closed terminal may send SIGHUP twice, and an impatient player presses on:
+# the later signal waits for the save of the first, whenever it comes.
+for signals in "TERM 0.002 HUP" "TERM 0.002 TERM" "HUP 0.002 HUP" "TERM 0.05 HUP"; do
+    starts=$(saved DDS_LoginDays)
+    play 360 640 10
+    end $signals
+    ((status == 0)) || fail "the signals $signals ended it with status $status"
+    expect_saved_start "the signals $signals"
 done
 [[ $(saved DS_CurPlotId) == 0 && $(saved DS_PlotDataDoneState3001001) == 1 ]] || fail "the progress was lost"
+
+# Nobody reads its standard error any more, as when the launcher that started it has ended. An entry of the wrong kind
+# makes it log a line as soon as the title shows.
+printf 'store %s\nset-string DS_GameMobileShakeState loud\n' "$home/posy-lane/save.db" | "$build/bin/playtest" >/dev/null
+exec {unread}> >(:)
+wait $!
+starts=$(saved DDS_LoginDays)
+log=/dev/fd/$unread play 360 640 10
+exec {unread}>&-
+end TERM
+((status == 0)) || fail "with nobody to read its log, SIGTERM ended it with status $status"
+expect_saved_start "SIGTERM, with nobody to read its log,"
+
+# A second copy is refused, in a box as well: a player who started it from a menu sees no log. The box has no class,
+# which tells it from the game's window.
+play 360 640 5
+"$home/game/bin/posy-lane" 2>"$home/refused" &
+second=$!
+for _ in {1..100}; do
+    box=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Posy Lane": ().*/\1/p')
+    [[ $box ]] && break || sleep 0.1
+done
+[[ $box ]] || fail "a second copy showed no box"
+xdotool key --window "$box" Return
+status=0
+wait "$second" || status=$?
+second=
+((status == 1)) || fail "a second copy ended with status $status"
+grep -q "already running" "$home/refused" || fail "a second copy did not say that the game is already running"
+end TERM
+((status == 0)) || fail "the copy that was playing ended with status $status after a second was refused"
 
 # The game's display goes away under it: an X server of its own, which is then ended.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
@@ -65,7 +119,8 @@ kill "$server"
 status=0
 wait "$game" || status=$?
 game=
-[[ $(saved DDS_LoginDays) != "$starts" ]] || fail "the start before the display went away was not saved"
+expect_saved_start "the display went away"
 ((status != 0)) || fail "it went on as if nothing had happened when its display went away"
 grep -q "display was lost" "$home/errors" || fail "it did not say that it lost its display"
-echo "The real program played, quit on each signal and on losing its display, and kept its progress."
+echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
+refused a second copy in a box, and kept its progress."

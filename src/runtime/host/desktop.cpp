@@ -13,9 +13,15 @@
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <random>
+#include <string_view>
 #include <thread>
 
 namespace posy {
@@ -151,17 +157,45 @@ private:
     bool m_toldOfFailedQuit = false;
 };
 
-/// A player who started the game from a menu sees no log. Outside a desktop session nobody would close the box.
+/// A player who started the game from a menu sees no log. A game asked to show nothing (the offscreen driver of the
+/// tests and tools) shows no box either, and where no display can be opened none appears.
 void ShowMessage(const DesktopApp& app, SDL_MessageBoxFlags kind, const std::string& message) {
-    if (std::getenv("XDG_CURRENT_DESKTOP"))
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!driver || std::string_view(driver) != "offscreen")
         SDL_ShowSimpleMessageBox(kind, app.title.c_str(), message.c_str(), nullptr);
 }
 
+/// An absolute path, or none: the freedesktop rules ignore a value that is empty or relative.
+std::optional<std::filesystem::path> AbsolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || value[0] != '/')
+        return std::nullopt;
+    return value;
+}
+
+std::filesystem::path UserDataFolder() {
+    if (auto folder = AbsolutePathIn("XDG_DATA_HOME"))
+        return *folder;
+    if (auto home = AbsolutePathIn("HOME"))
+        return *home / ".local/share";
+    throw StoreUnavailable("Cannot find a folder for the save file: HOME is not an absolute path.");
+}
+
+/// Each folder that is missing is made for the player alone.
+void MakeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const auto& name : folder) {
+        made /= name;
+        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            throw StoreUnavailable(
+                fmt::format("Cannot make a folder for the save file: {}: {}.", made.string(), std::strerror(errno)));
+    }
+}
+
 std::filesystem::path SaveFile(const DesktopApp& app) {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", app.folder.c_str()), SDL_free);
-    if (!folder)
-        throw StoreUnavailable(fmt::format("Cannot make a folder for the save file: {}.", SDL_GetError()));
-    return std::filesystem::path(folder.get()) / "save.db";
+    const std::filesystem::path folder = UserDataFolder() / app.folder;
+    MakeFolders(folder);
+    return folder / "save.db";
 }
 
 std::string DeviceLanguage() {
@@ -174,7 +208,6 @@ bool Play(const DesktopApp& app) {
     PreferenceStore store(SaveFile(app));
     SDL_SetHint(SDL_HINT_APP_NAME, app.title.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const QuitSignals quitSignals;
     DesktopWindow window(app.title);
     const DisplayLossSave lastSave([&store] { store.Save(); });
 
@@ -206,7 +239,11 @@ bool Play(const DesktopApp& app) {
 } // namespace
 
 int RunDesktopGame(const DesktopApp& app) {
+    // A log whose reader has gone (a closed pipe, a launcher that ended) is no reason to end: its lines are dropped.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
+        // From the start to the last byte written, so that a signal that comes at any point waits for the save.
+        const QuitSignals quitSignals;
         return Play(app) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         LogError("{}: {}", app.title, error.what());

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -12,15 +13,24 @@ namespace posy {
 namespace {
 
 constexpr std::array kQuitSignals{SIGHUP, SIGINT, SIGTERM, SIGQUIT};
+/// Long enough for any save that a disk answers, short enough for a logout.
+constexpr unsigned kUnansweredSeconds = 5;
 
 volatile std::sig_atomic_t g_quitRaised = 0;
+/// The first signal that came after the quit was asked for, or 0.
+volatile std::sig_atomic_t g_waiting = 0;
 
 extern "C" void OnQuitSignal(int signal) {
-    if (g_quitRaised) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
+    if (g_quitRaised && !g_waiting) {
+        g_waiting = signal;
+        alarm(kUnansweredSeconds);
     }
     g_quitRaised = 1;
+}
+
+extern "C" void OnUnanswered(int) {
+    std::signal(g_waiting, SIG_DFL);
+    std::raise(g_waiting);
 }
 
 std::function<void()>* g_lastSave = nullptr;
@@ -40,16 +50,21 @@ extern "C" int OnDisplayLost(Display* display) {
 QuitSignals::QuitSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     g_quitRaised = 0;
+    g_waiting = 0;
     struct sigaction action {};
-    action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
+    action.sa_handler = OnQuitSignal;
     for (std::size_t i = 0; i < kQuitSignals.size(); ++i)
         sigaction(kQuitSignals[i], &action, &m_before[i]);
+    action.sa_handler = OnUnanswered;
+    sigaction(SIGALRM, &action, &m_alarmBefore);
 }
 
 QuitSignals::~QuitSignals() {
+    alarm(0);
     for (std::size_t i = 0; i < kQuitSignals.size(); ++i)
         sigaction(kQuitSignals[i], &m_before[i], nullptr);
+    sigaction(SIGALRM, &m_alarmBefore, nullptr);
 }
 
 bool QuitSignals::Raised() {

@@ -7,8 +7,9 @@
 namespace posy {
 
 /// While it lives, the signals that ask a program to end (a closed terminal, an interrupt, a termination, a quit
-/// from the keyboard) only raise a flag, which the frame loop reads to quit as though the window were closed. A second
-/// such signal is obeyed at once, for a game that has stopped answering.
+/// from the keyboard) only raise a flag, which the frame loop reads to quit as though the window were closed. Those
+/// that follow (a logout sends two, a closed terminal may too) wait for the quit's save, but no longer than a few
+/// seconds: the first of them is then obeyed, for a game that has stopped answering or a disk that is stuck.
 class QuitSignals {
 public:
     QuitSignals();
@@ -20,6 +21,7 @@ public:
 
 private:
     std::array<struct sigaction, 4> m_before{};
+    struct sigaction m_alarmBefore {};
 };
 
 /// While it lives, a lost connection to the X server (the server ended, or the display went away) runs `lastSave`
