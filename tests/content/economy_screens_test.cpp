@@ -7,6 +7,7 @@
 #include "economy/screens/rewards/special_transform_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/data/common_mgr.h"
+#include "runtime/render/text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,8 +17,8 @@ namespace {
 
 class EconomyScreens : public SettledGame {
 protected:
-    void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines)
+    void Play(std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines)
             driver.Execute(line);
     }
     static ObjAllRewardTips& Tips() { return *UIMgr::Shared<ObjAllRewardTips>(); }
@@ -101,6 +102,19 @@ TEST_F(EconomyScreens, TheTenthPictureIsOnASecondPageAndMayLackItsArt) {
     Play({"wait 0.5", R"(expect text ScrollShow1/TextPage = "2/2")", "tap ItemTouxiang[10]"});
     Play({"expect entry DS_PlayerSelectHeadFrame = 10", R"(expect picture BtnHead = "playerHead_1")"});
     Play({"back", "wait 0.6", "form AvatorForm", "wait 0.6", "expect reachable ItemTouxiang[1] = true"});
+}
+
+TEST_F(EconomyScreens, ANameOfAnyLengthFromASaveDrawsWithinTheHudAndStaysAsSaved) {
+    const std::string name = "小" + std::string(1'000'000, 'W');
+    Play({"quit", "set-string DS_PlayerName " + name, "start"});
+    const Text& text = Locate("ImgName/TextName").Get<Text>();
+    const Rect box = text.Obj().WorldRect();
+    const Rect ink = text.Obj().WorldTransform() * text.InkRect();
+    EXPECT_TRUE(box.Contains(ink.min) && box.Contains(ink.max));
+    EXPECT_TRUE(text.IsCut());
+    EXPECT_TRUE(text.Get() == name);
+    Play({"quit"});
+    EXPECT_TRUE(driver.Execute("entry DS_PlayerName") == name);
 }
 
 TEST_F(EconomyScreens, TheItemShopOpensOnWhatWasAskedForInALongList) {

@@ -57,22 +57,15 @@ TEST_F(PlayerState, TheProfileSurvivesARestart) {
     EXPECT_EQ(Player().SelectHeadKuangFrame(), -1);
 }
 
-TEST_F(PlayerState, ANameIsKeptWithoutItsOuterSpacesAndABlankOneIsNoName) {
+TEST_F(PlayerState, ANameIsKeptAsGivenAndAnEmptyOneIsTheEmptyName) {
     Launch();
-    for (const auto& [typed, kept] : {std::pair{" Rose  ", "Rose"},
-                                      {"", "Rose"},
-                                      {" \u3000\u00a0", "Rose"},
-                                      {"\u3000小 花\u3000", "小 花"},
-                                      {"<3", "<3"}}) {
-        Player().SetPlayerName(typed);
-        EXPECT_EQ(Player().PlayerName(), kept) << typed;
-        EXPECT_EQ(Entry("DS_PlayerName"), kept) << typed;
+    for (const std::string name : {" Rose  ", "\u3000小 花\u3000", "<3", "default", ""}) {
+        Player().SetPlayerName(name);
+        EXPECT_EQ(Player().PlayerName(), name);
+        EXPECT_EQ(Entry("DS_PlayerName"), name);
     }
-    // A blank name that an earlier version saved reads as none.
-    Quit();
-    SetEntry("DS_PlayerName", std::string("  "));
-    Launch();
-    EXPECT_EQ(Player().PlayerName(), "Alice");
+    Restart();
+    EXPECT_EQ(Player().PlayerName(), "");
 }
 
 TEST_F(PlayerState, EachDailyCounterHasItsOwnRuleForADayAhead) {

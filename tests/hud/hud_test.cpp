@@ -130,7 +130,7 @@ TEST_F(HudTest, TheDrawerOpensSaysThatNothingIsOpenYetAndCloses) {
 TEST_F(HudTest, TheTopBarShowsTheNameLetterForLetterEvenWhereItLooksLikeATag) {
     Object& bar = Use("Hud/ObjMenuTC");
     constexpr std::string_view kName = "<color=#ff0000>R</color>";
-    PlayerMgr::Inst().SetPlayerName(kName);
+    PlayerMgr::Inst().SetPlayerName(std::string(kName));
     const Text& name = bar.Child<Text>("ImgName/TextName");
     EXPECT_EQ(name.Get(), kName);
     EXPECT_EQ(name.CharacterCount(), std::ssize(kName));

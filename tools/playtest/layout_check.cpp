@@ -1,10 +1,16 @@
 #include "playtest/layout_check.h"
 
+#include "framework/ui/form_mgr.h"
+#include "hud/menus/obj_menues.h"
 #include "playtest/object_paths.h"
+#include "runtime/render/image.h"
 #include "runtime/render/text.h"
+#include "runtime/scene/draw_order.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/scroll_view.h"
+
+#include <algorithm>
 
 namespace posy {
 namespace {
@@ -30,6 +36,13 @@ bool IsSeen(const Object& object) {
     return true;
 }
 
+/// A backdrop, which may stretch past the screen's edges.
+bool IsFullScreen(const Rect& rect) {
+    constexpr float kSlack = 1;
+    const Rect screen = Stage::Inst().Root().LocalRect();
+    return rect.Contains(screen.min + kSlack) && rect.Contains(screen.max - kSlack);
+}
+
 /// What can be scrolled may lie off the screen. The letters of a text on a map may not lie across the edge while
 /// their middle is on it, unless the text has faded away.
 bool LeavesScreen(const Object& object, const Text* text) {
@@ -38,9 +51,44 @@ bool LeavesScreen(const Object& object, const Text* text) {
     const Rect allowed{screen.min - kSlack, screen.max + kSlack};
     const bool isOnMap = text && IsOnMap(object);
     const Rect rect = isOnMap ? object.WorldTransform() * text->InkRect() : object.WorldRect();
-    const bool isBackdrop = rect.Contains(screen.min + kSlack) && rect.Contains(screen.max - kSlack);
     const bool isChecked = !CanScroll(object) || (isOnMap && IsSeen(object) && screen.Contains(rect.Center()));
-    return !isBackdrop && isChecked && !(allowed.Contains(rect.min) && allowed.Contains(rect.max));
+    return !IsFullScreen(rect) && isChecked && !(allowed.Contains(rect.min) && allowed.Contains(rect.max));
+}
+
+/// A popup form, or the guide's, which lies over them.
+bool IsInForm(const Object& object) {
+    for (const Object* each = &object; each; each = each->Parent()) {
+        for (const auto& component : each->Components()) {
+            if (dynamic_cast<const IDCBaseForm*>(component.get()) ||
+                dynamic_cast<const IDSprogGuideForm*>(component.get()))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The HUD stays in reach under everything but the forms, which lie in front of it while they are open.
+std::vector<std::string> FindCoveredHudTexts() {
+    std::vector<std::string> faults;
+    DrawOrder order;
+    const auto items = order.Collect(Stage::Inst().Root());
+    for (auto text = items.begin(); text != items.end(); ++text) {
+        const auto* letters = text->object->TryGet<Text>();
+        const auto* hud = text->object->FindAbove<ObjMenues>();
+        if (!hud || !letters || letters->Get().empty() || text->alpha <= 0)
+            continue;
+        const Rect ink = text->transform * letters->InkRect();
+        const auto cover = std::find_if(text + 1, items.end(), [&](const DrawOrder::Item& item) {
+            const Rect rect = item.transform * item.object->LocalRect();
+            const Rect shared = rect.Intersection(ink);
+            return item.object->TryGet<Image>() && item.alpha > 0 && !item.object->IsAtOrBelow(hud->Obj()) &&
+                   !IsInForm(*item.object) && !IsFullScreen(rect) && shared.Size().x > 1 && shared.Size().y > 1;
+        });
+        if (cover != items.end())
+            faults.push_back(
+                fmt::format("{}: \"{}\" lies under {}", text->object->Path(), letters->Get(), cover->object->Path()));
+    }
+    return faults;
 }
 
 } // namespace
@@ -51,10 +99,13 @@ std::vector<std::string> FindLayoutFaults() {
         const Text* text = object->TryGet<Text>();
         if (text && text->Overflows())
             faults.push_back(fmt::format("{}: \"{}\" leaves its box", object->Path(), text->Get()));
+        if (text && text->IsCut())
+            faults.push_back(fmt::format("{}: \"{}\" is cut short", object->Path(), text->Get()));
         const bool isText = text && !text->Get().empty();
         if ((object->TryGet<Button>() || isText) && LeavesScreen(*object, isText ? text : nullptr))
             faults.push_back(object->Path() + " leaves the screen");
     }
+    std::ranges::move(FindCoveredHudTexts(), std::back_inserter(faults));
     return faults;
 }
 

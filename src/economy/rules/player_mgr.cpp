@@ -5,7 +5,6 @@
 #include "framework/data/common_mgr.h"
 #include "framework/data/language.h"
 #include "framework/data/save_data_mgr.h"
-#include "runtime/core/strings.h"
 #include "tasks/rules/features/system_type.h"
 #include "tasks/rules/task_mgr.h"
 
@@ -144,10 +143,7 @@ void PlayerMgr::RefreshPlayerWeathShowByItemType(ItemTypeEnum itemType) const {
 
 void PlayerMgr::LoadProfile() {
     SaveDataMgr& saves = SaveDataMgr::Inst();
-    m_sPlayerName = TrimSpaces(saves.GetStringSaveData(DS_PlayerName, CommonMgr::PlayerDefaultName));
-    // Earlier versions kept a name that was left blank.
-    if (m_sPlayerName.empty())
-        m_sPlayerName = CommonMgr::PlayerDefaultName;
+    m_sPlayerName = saves.GetStringSaveData(DS_PlayerName, CommonMgr::PlayerDefaultName);
     m_sPlayerHeadImg = saves.GetStringSaveData(DS_PlayerHeadImg, CommonMgr::PlayerDefaultHeadImg);
     m_sPlayerHeadKuangImg = saves.GetStringSaveData(DS_PlayerHeadKuangImg, CommonMgr::PlayerDefaultHeadKuangImg);
     m_selectHeadFrame = saves.GetIntSaveData(DS_PlayerSelectHeadFrame, CommonMgr::PlayerDefaultSelectHeadFrame, -1);
@@ -161,10 +157,8 @@ void PlayerMgr::SetProfileText(std::string& field, const char* key, std::string 
     profileChanged();
 }
 
-void PlayerMgr::SetPlayerName(std::string_view name) {
-    const std::string_view trimmed = TrimSpaces(name);
-    if (!trimmed.empty())
-        SetProfileText(m_sPlayerName, DS_PlayerName, std::string(trimmed));
+void PlayerMgr::SetPlayerName(std::string name) {
+    SetProfileText(m_sPlayerName, DS_PlayerName, std::move(name));
 }
 
 void PlayerMgr::SetPlayerHeadImg(std::string spriteName) {

@@ -86,8 +86,8 @@ public:
     /// The ids of the chosen picture and frame; -1 until one is chosen.
     int SelectHeadFrame() const { return m_selectHeadFrame; }
     int SelectHeadKuangFrame() const { return m_selectHeadKuangFrame; }
-    /// Without the spaces at its ends. A blank name is no name: the old one stays.
-    void SetPlayerName(std::string_view name);
+    /// As it is given: spaces and all, and an empty name too.
+    void SetPlayerName(std::string name);
     void SetPlayerHeadImg(std::string spriteName);
     void SetPlayerHeadKuangImg(std::string spriteName);
     void SetSelectHeadFrame(int id);

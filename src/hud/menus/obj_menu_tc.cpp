@@ -32,7 +32,6 @@ void SetSpriteIfKnown(Image& image, std::string_view name) {
 } // namespace
 
 void ObjMenuTC::Bind() {
-    OnClick("BtnHead", [] { FormMgr::Inst().ShowSecondForm(FormNames::FormName_AvatorForm); });
     OnClick("BtnDiamonds", [] { FormMgr::Inst().ShowSecondForm(FormNames::FormName_StoreForm); });
     OnClick("BtnGolds", [] { OpenShop(SystemTypeEnum::GoldShop, FormNames::FormName_GoldShopForm); });
     OnClick("BtnEnergy", [] { OpenShop(SystemTypeEnum::EnergyShop, FormNames::FormName_EnergyShopForm); });

@@ -5,8 +5,7 @@
 
 namespace posy {
 
-/// The top bar: the portrait, which opens the profile, the name, level, the three currencies, and the tag to which a
-/// harvest flies.
+/// The top bar: the portrait, the name, level, the three currencies, and the tag to which a harvest flies.
 class ObjMenuTC : public CornerMenu {
 public:
     Object& GetImgWareHouseTag() const { return Child("ImgWareHouseTag"); }

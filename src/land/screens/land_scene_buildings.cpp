@@ -27,6 +27,7 @@ constexpr Door kDoors[] = {
     {"ObjBuildOrder/BtnBuildOrder", SystemTypeEnum::FlowerOrder, FormNames::FormName_FlowerOrderForm, ""},
     {"ObjBuildLaboratory/BtnBuildLaboratory", SystemTypeEnum::Laboratory, FormNames::FormName_GeneLabForm, "0"},
     {"ObjBuildWareHouse/BtnBuildWareHouse", std::nullopt, FormNames::FormName_WareHouseForm, ""},
+    {"ObjBuildProfile/BtnBuildProfile", std::nullopt, FormNames::FormName_AvatorForm, ""},
     {"ObjBuildGreenHouse/BtnBuildGreenHouse", SystemTypeEnum::Cultivate, FormNames::FormName_CultivateForm, "0"},
     {"ObjBuildBusStop/BtnBuildBusStop", SystemTypeEnum::MarketOrder, FormNames::FormName_MarketOrderForm, ""},
     {"ObjTreviFountain/BtnTreviFountain", SystemTypeEnum::WanliWell, FormNames::FormName_TreviFountainForm, "1"},

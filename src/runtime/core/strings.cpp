@@ -1,6 +1,5 @@
 #include "runtime/core/strings.h"
 
-#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -74,19 +73,6 @@ char32_t PopCharacter(std::string_view& text) {
         text.remove_prefix(1);
     }
     return character;
-}
-
-std::string_view TrimSpaces(std::string_view text) {
-    constexpr std::u32string_view kSpaces = U" \u00a0\u3000";
-    std::size_t begin = text.size(), end = 0;
-    for (std::string_view rest = text; !rest.empty();) {
-        const std::size_t at = text.size() - rest.size();
-        if (kSpaces.find(PopCharacter(rest)) == kSpaces.npos) {
-            begin = std::min(begin, at);
-            end = text.size() - rest.size();
-        }
-    }
-    return begin < end ? text.substr(begin, end - begin) : std::string_view();
 }
 
 std::string FormatTexts(std::string_view pattern, std::initializer_list<std::string> values) {

@@ -29,9 +29,6 @@ std::optional<Color> ParseColor(std::string_view text);
 /// Removes the first character of UTF-8 `text` and returns it. A broken sequence reads as U+FFFD.
 char32_t PopCharacter(std::string_view& text);
 
-/// Without the spaces at either end, also the no-break and the ideographic space.
-std::string_view TrimSpaces(std::string_view text);
-
 std::string FormatTexts(std::string_view pattern, std::initializer_list<std::string> values);
 
 /// Fills "{0}" and "{0:D2}" in a text from a table. Anything else in braces is left as it stands.

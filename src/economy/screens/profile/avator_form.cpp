@@ -47,10 +47,8 @@ void AvatorForm::BindChoices() {
 }
 
 void AvatorForm::BindName() {
-    // A name left blank is not taken, and the field shows the one that stays.
-    Child<InputField>(kNameField).editEnded.Add(*this, [this](const std::string& name) {
+    Child<InputField>(kNameField).editEnded.Add(*this, [](const std::string& name) {
         PlayerMgr::Inst().SetPlayerName(name);
-        RefreshName();
     });
     // The pencil stands after the field, so it puts the caret at the end of the name.
     OnClick(kEditButton, [this] {
@@ -61,7 +59,7 @@ void AvatorForm::BindName() {
 void AvatorForm::RefreshUIShow() {
     const PlayerMgr& player = PlayerMgr::Inst();
     RefreshPreview();
-    RefreshName();
+    Child<InputField>(kNameField).Set(player.PlayerName() == "default" ? "" : player.PlayerName());
     SetText("ObjContent/ObjPlayer/TextLevel", player.PlayerLv());
     Child<PortraitGrid>(kPictures).ShowChoices(HeadFrameConfigMgr::Inst().GetRows(), player.SelectHeadFrame());
     Child<PortraitGrid>(kFrames).ShowChoices(HeadKuangConfigMgr::Inst().GetRows(), player.SelectHeadKuangFrame());
@@ -71,11 +69,6 @@ void AvatorForm::RefreshUIShow() {
 void AvatorForm::RefreshPreview() const {
     SetSprite("ObjContent/ObjPlayer/Img_current", ObjSprites::GetSpriteByName(PlayerMgr::Inst().PlayerHeadImg()));
     SetSprite("ObjContent/ObjPlayer/di_2", ObjSprites::GetSpriteByName(PlayerMgr::Inst().PlayerHeadKuangImg()));
-}
-
-void AvatorForm::RefreshName() const {
-    const std::string& name = PlayerMgr::Inst().PlayerName();
-    Child<InputField>(kNameField).Set(name == "default" ? "" : name);
 }
 
 void AvatorForm::ShowPage(int pageTagNum) const {

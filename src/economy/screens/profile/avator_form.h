@@ -18,7 +18,6 @@ private:
     void BindName();
     void RefreshUIShow() override;
     void RefreshPreview() const;
-    void RefreshName() const;
     void ShowTab(bool pictures) const;
 };
 
