@@ -463,6 +463,85 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
     }
 }
 
+/// Which leaves of the table of entries are where in the file, and how many entries each holds.
+std::vector<std::pair<std::streamoff, int>> LeavesOfTheEntries(const std::filesystem::path& file) {
+    std::vector<std::pair<std::streamoff, int>> leaves;
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT pageno, ncell FROM dbstat WHERE name = 'entries' AND pagetype = 'leaf' ORDER BY pageno",
+                       -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW)
+        leaves.emplace_back(std::streamoff{sqlite3_column_int(select, 0) - 1} * 4096, sqlite3_column_int(select, 1));
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+    return leaves;
+}
+
+TEST_F(PreferenceStoreTest, ABadPageCostsOnlyTheEntriesOnIt) {
+    NameMap<Value> saved;
+    for (int i = 0; i < 790; ++i)
+        saved.emplace(fmt::format("DS_ItemHaveCount{}", 10000 + i),
+                      i % 3 ? Value(std::int64_t{i}) : Value(fmt::format("{}_{}_2031-03-10 12:00:00", i, i * 7)));
+    saved.emplace("DS_PlayerName", std::string(9000, 'A')); // Longer than a page.
+    for (const std::vector<std::size_t>& spoiled : {std::vector<std::size_t>{3}, {2, 6}}) {
+        {
+            PreferenceStore store(file);
+            for (const auto& [key, value] : saved)
+                store.Set(key, value);
+            ASSERT_TRUE(store.Save());
+        }
+        const auto leaves = LeavesOfTheEntries(file);
+        ASSERT_GT(leaves.size(), 7u);
+        std::size_t lost = 0;
+        for (const std::size_t leaf : spoiled) {
+            Spoil(file, leaves[leaf].first);
+            lost += leaves[leaf].second;
+        }
+        const PreferenceStore store(file);
+        for (const auto& [key, value] : store.Entries())
+            EXPECT_EQ(saved.at(key), value) << key;
+        EXPECT_EQ(store.Entries().size(), saved.size() - lost) << spoiled.size() << " bad pages";
+        EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(fmt::format("{} entries could be read", saved.size() - lost))));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+/// A FIFO would stop the game before any window, and a device would swallow the save and gain a journal beside it.
+TEST_F(PreferenceStoreTest, APathThatIsNotAFileIsRefusedAtOnceAndNothingIsMade) {
+    int fifo = -1;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO",
+         [&] {
+             mkfifo(file.c_str(), 0644);
+             // Held open with something to read, so that a store that reads it fails rather than waits for ever.
+             fifo = open(file.c_str(), O_RDWR);
+             EXPECT_GT(write(fifo, std::string(4096, '?').data(), 4096), 0);
+         }},
+        {"a link to a device", [this] { std::filesystem::create_symlink("/dev/null", file); }},
+        {"a folder", [this] { std::filesystem::create_directory(file); }},
+        {"a link to nothing", [this] { std::filesystem::create_symlink(folder / "none", file); }},
+    };
+    for (const auto& each : cases) {
+        each.make();
+        const auto before = Listing(folder);
+        EXPECT_THAT([&] { PreferenceStore{file}; },
+                    ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("it is not a file")))
+            << each.name;
+        EXPECT_EQ(Listing(folder), before) << each.name;
+        EXPECT_FALSE(std::filesystem::exists("/dev/null-journal")) << each.name;
+        if (fifo >= 0)
+            close(std::exchange(fifo, -1));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
 TEST_F(PreferenceStoreTest, AnEmptyFileIsANewSave) {
     std::ofstream{file};
     PreferenceStore store(file);
