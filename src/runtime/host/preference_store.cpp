@@ -180,7 +180,9 @@ class PrivateCopy {
 public:
     PrivateCopy(const std::filesystem::path& file, const std::filesystem::path& base,
                 const std::vector<std::string_view>& logs) {
-        std::string pattern = std::filesystem::temp_directory_path() / "posy-lane-judge-XXXXXX";
+        std::error_code unset;
+        std::filesystem::path temporary = std::filesystem::temp_directory_path(unset);
+        std::string pattern = (unset ? "/tmp" : temporary) / "posy-lane-judge-XXXXXX";
         if (!mkdtemp(pattern.data()))
             throw StoreUnavailable(fmt::format("Cannot check {}: {}.", file.string(), std::strerror(errno)));
         m_folder = pattern;
@@ -322,13 +324,13 @@ bool PreferenceStore::IsWriteAheadLogOurs() const {
     return note.empty() || note == kCheckpointing || note == IdentityNote();
 }
 
-/// Which file is at the path, as it last changed.
+/// The file at the path as it last changed. Its size and time of change, and not where it is on the disk, so that a
+/// folder copied whole after a crash, times and all, still plays its log.
 std::string PreferenceStore::IdentityNote() const {
     struct stat found {};
     if (stat(m_file.c_str(), &found) != 0)
         return {};
-    return fmt::format("{} {} {} {}.{:09}", found.st_dev, found.st_ino, found.st_size, found.st_mtim.tv_sec,
-                       found.st_mtim.tv_nsec);
+    return fmt::format("{} {}.{:09}", found.st_size, found.st_mtim.tv_sec, found.st_mtim.tv_nsec);
 }
 
 void PreferenceStore::NoteTheFileOfTheLog() {
@@ -466,14 +468,16 @@ void PreferenceStore::SetAsideLogs(const std::filesystem::path& base, const std:
     if (found.empty())
         return;
     const std::filesystem::path target = FreeSetAsideName(base);
+    std::vector<std::string> moves;
     for (const std::string& log : found) {
         std::error_code failure;
         std::filesystem::rename(base.string() + log, target.string() + log, failure);
         if (failure)
             throw StoreUnavailable(fmt::format("Cannot move {}{} aside: {}.", base.string(), log, failure.message()));
+        moves.push_back(fmt::format("{}{} to {}{}", base.string(), log, target.string(), log));
     }
-    LogWarning("The save file {} was kept, and {} beside it, which did not belong with it, moved to {}",
-               m_file.string(), fmt::join(found, " and "), target.string());
+    LogWarning("The save file {} is kept, and what lay beside it did not belong with it and was moved: {}",
+               m_file.string(), fmt::join(moves, ", "));
 }
 
 const Value* PreferenceStore::Find(std::string_view key) const {
@@ -529,7 +533,7 @@ bool PreferenceStore::Save() {
             }
             Fail({CauseOf(error), error.what()});
             return false;
-        } catch (const StoreUnavailable& error) {
+        } catch (const std::exception& error) { // The file at the path cannot be used now, nor the folder.
             Fail({WriteFailure::Cause::Other, error.what()});
             return false;
         }
