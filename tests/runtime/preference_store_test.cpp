@@ -401,6 +401,21 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
          },
          false,
          {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"the log of a crash, in a folder copied whole with its times",
+         [&] {
+             kept = ours(40);
+             kept["0"] = "changed";
+             changeOneInACrash();
+             std::filesystem::rename(folder, other);
+             std::filesystem::create_directories(folder);
+             for (const auto& each : Listing(other)) {
+                 std::filesystem::copy(each, folder / each.filename());
+                 std::filesystem::last_write_time(folder / each.filename(), std::filesystem::last_write_time(each));
+             }
+             std::filesystem::remove_all(other);
+         },
+         false,
+         {}},
         {"the write-ahead log of another database",
          [&] {
              kept = ours(40);
