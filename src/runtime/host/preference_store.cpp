@@ -290,10 +290,8 @@ std::optional<std::string> PreferenceStore::JudgeFile() {
     if (!Exists(m_file))
         return std::nullopt;
     const auto base = LogsBase();
-    auto logs = LogsBeside(base);
-    std::vector<std::string_view> strays;
-    if (!IsWriteAheadLogOurs() && std::erase(logs, "-wal"))
-        strays = kWriteAheadLog;
+    const auto logs = LogsThatMayBelong(base);
+    const auto strays = logs.size() < LogsBeside(base).size() ? kWriteAheadLog : std::vector<std::string_view>();
     try {
         if (!logs.empty()) {
             try {
@@ -314,6 +312,13 @@ std::optional<std::string> PreferenceStore::JudgeFile() {
     }
     SetAsideLogs(base, kCompanions);
     return std::nullopt;
+}
+
+std::vector<std::string_view> PreferenceStore::LogsThatMayBelong(const std::filesystem::path& base) const {
+    auto logs = LogsBeside(base);
+    if (!IsWriteAheadLogOurs())
+        std::erase(logs, "-wal");
+    return logs;
 }
 
 /// A write-ahead log holds only changes, and beside another file, even an older copy of ours, it makes a file that
@@ -408,7 +413,8 @@ void PreferenceStore::ReadEntries() {
 }
 
 /// Keeps the entries that can still be read from a file about to be moved aside, page by page, from the file alone
-/// and, where it has a log, from the two together, whose entries are the later.
+/// and, where it has a log, from the two together, whose entries are the later. A file that cannot be used keeps
+/// nothing of its own to spoil, so any log beside it may give back more.
 void PreferenceStore::Salvage() {
     try {
         m_entries = ReadSoundEntries(Contents(m_file));

@@ -91,6 +91,7 @@ private:
     static std::filesystem::path FreeSetAsideName(const std::filesystem::path& file);
     void SetAside(std::string_view why);
     void SetAsideLogs(const std::filesystem::path& base, const std::vector<std::string_view>& logs);
+    std::vector<std::string_view> LogsThatMayBelong(const std::filesystem::path& base) const;
     bool IsWriteAheadLogOurs() const;
     std::string IdentityNote() const;
     void NoteTheFileOfTheLog();
