@@ -1,5 +1,6 @@
 #include "runtime/host/preference_store.h"
 #include "support/file_size_limit.h"
+#include "support/other_player.h"
 #include "support/scratch_disk.h"
 
 #include "support/device_test.h"
@@ -8,6 +9,9 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -18,6 +22,18 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Value = PreferenceStore::Value;
+using Perms = std::filesystem::perms;
+
+/// Runs `write` in a process that is killed once it returns, so that the log of its last write is left beside the
+/// file, as after a crash.
+void LeaveALog(const std::function<void()>& write) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+        write();
+        _exit(0);
+    }
+    waitpid(writer, nullptr, 0);
+}
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -162,6 +178,55 @@ TEST_F(PreferenceStoreTest, AFullOrReadOnlyDiskFailsEachWriteUntilItIsMended) {
     }
 }
 
+/// The notice names the file, so a player may delete it or change its mode while the game waits to write again.
+TEST_F(PreferenceStoreTest, TheFirstWriteToLandAfterAFailureOrADeletionWritesEverythingAndKeepsTheLock) {
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([this] {
+        const auto expectSaved = [this](const NameMap<Value>& written, const char* after) {
+            EXPECT_EQ(PreferenceStore(file).Entries(), written) << after;
+        };
+        NameMap<Value> written;
+        {
+            PreferenceStore store(file);
+            Fill(store, 1);
+            ASSERT_TRUE(store.Save());
+            std::filesystem::remove(file);
+            store.Set("after the deletion", "x");
+            EXPECT_TRUE(store.Save());
+            written = store.Entries();
+        }
+        expectSaved(written, "a deletion");
+        std::filesystem::permissions(file, Perms::owner_read);
+        {
+            PreferenceStore store(file);
+            store.Set("while read-only", "x");
+            EXPECT_FALSE(store.Save());
+            std::filesystem::remove(file);
+            EXPECT_TRUE(store.Save());
+            written = store.Entries();
+        }
+        expectSaved(written, "a failure, then a deletion");
+        std::filesystem::permissions(file, Perms::owner_read);
+        {
+            PreferenceStore store(file);
+            store.Set("while read-only again", "x");
+            EXPECT_FALSE(store.Save());
+            std::filesystem::remove(file);
+            std::filesystem::permissions(folder, Perms::owner_read | Perms::owner_exec);
+            store.Set("in a read-only folder", "x");
+            EXPECT_FALSE(store.Save());
+            ASSERT_TRUE(store.LastFailure());
+            EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::ReadOnly);
+            EXPECT_THAT([&] { PreferenceStore{file}; },
+                        ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")));
+            std::filesystem::permissions(folder, Perms::owner_all);
+            EXPECT_TRUE(store.Save());
+            written = store.Entries();
+        }
+        expectSaved(written, "a deletion in a folder made read-only");
+    }));
+}
+
 /// Runs SQL on a file of another program's making.
 void RunSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* database = nullptr;
@@ -267,6 +332,228 @@ TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndW
         EXPECT_FALSE(reopened.SetAsideFile()) << each.name;
         EXPECT_EQ(reopened.Entries().size(), each.kept.size() + 1) << each.name;
         std::filesystem::remove(file);
+    }
+}
+
+/// Another program's file with 400 rows, left by a process killed amid a change to all of them: in a write-ahead log
+/// that holds the change, or in a journal that would undo it.
+void LeaveAnotherProgramsLog(const std::filesystem::path& file, bool writeAhead) {
+    RunSql(file, fmt::format("PRAGMA journal_mode = {}; CREATE TABLE scores (name, points);"
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                             "INSERT INTO scores SELECT printf('%0300d', i), i FROM n",
+                             writeAhead ? "WAL" : "DELETE"));
+    LeaveALog([&] {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        // A small cache writes the change into the file before it is committed.
+        sqlite3_exec(database,
+                     writeAhead ? "UPDATE scores SET name = name || 'x'"
+                                : "PRAGMA cache_size = 2; BEGIN; UPDATE scores SET name = name || 'x'",
+                     nullptr, nullptr, nullptr);
+    });
+}
+
+std::set<std::filesystem::path> Listing(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    std::error_code absent;
+    for (const auto& each : std::filesystem::directory_iterator(folder, absent))
+        files.insert(each.path());
+    return files;
+}
+
+/// Each file names a file that must hold, after the store has opened, what another held before.
+struct Unchanged {
+    std::string before;
+    std::string after;
+};
+
+TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
+    const auto other = folder.parent_path() / (folder.filename().string() + "-other");
+    const auto ours = [this](int count) {
+        PreferenceStore store(file);
+        for (int i = 0; i < count; ++i)
+            store.Set(std::to_string(i), TextOf(i));
+        store.Save();
+        return store.Entries();
+    };
+    const auto changeOneInACrash = [this] {
+        LeaveALog([this] {
+            PreferenceStore store(file);
+            store.Set("0", "changed");
+            store.Save();
+            _exit(0);
+        });
+    };
+    NameMap<Value> kept;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool setAside;
+        std::vector<Unchanged> unchanged;
+    } cases[] = {
+        {"a backup copied over the file beside the log of a crash",
+         [&] {
+             kept = ours(40);
+             const std::string backup = Contents(file);
+             ours(200);
+             changeOneInACrash();
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << backup;
+         },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"the log of a crash, in a folder copied whole with its times",
+         [&] {
+             kept = ours(40);
+             kept["0"] = "changed";
+             changeOneInACrash();
+             std::filesystem::rename(folder, other);
+             std::filesystem::create_directories(folder);
+             for (const auto& each : Listing(other)) {
+                 std::filesystem::copy(each, folder / each.filename());
+                 std::filesystem::last_write_time(folder / each.filename(), std::filesystem::last_write_time(each));
+             }
+             std::filesystem::remove_all(other);
+         },
+         false,
+         {}},
+        {"the write-ahead log of another database",
+         [&] {
+             kept = ours(40);
+             LeaveAnotherProgramsLog(folder / "other.db", true);
+             std::filesystem::rename(folder / "other.db-wal", folder / "save.db-wal");
+         },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"the hot journal of another database",
+         [&] {
+             kept = ours(40);
+             LeaveAnotherProgramsLog(folder / "other.db", false);
+             std::filesystem::rename(folder / "other.db-journal", folder / "save.db-journal");
+         },
+         false,
+         {{"save.db-journal", "save.db.damaged-1-journal"}}},
+        {"a damaged file with its own log",
+         [&] {
+             kept = ours(200);
+             kept["0"] = "changed";
+             const auto rejectedPage = OffsetOfTable(file, "rejected");
+             changeOneInACrash();
+             Spoil(file, rejectedPage);
+             std::ofstream(folder / "save.db-shm") << "left by another reader";
+         },
+         true,
+         {{"save.db", "save.db.damaged-1"},
+          {"save.db-wal", "save.db.damaged-1-wal"},
+          {"save.db-shm", "save.db.damaged-1-shm"}}},
+        {"a link to another program's database",
+         [&] {
+             std::filesystem::create_directories(other);
+             LeaveAnotherProgramsLog(other / "other.db", true);
+             std::filesystem::create_symlink(other / "other.db", file);
+             kept = {};
+         },
+         true,
+         {{"../" + other.filename().string() + "/other.db", "../" + other.filename().string() + "/other.db"},
+          {"../" + other.filename().string() + "/other.db-wal", "../" + other.filename().string() + "/other.db-wal"}}},
+    };
+    for (const auto& each : cases) {
+        each.make();
+        std::vector<std::string> before;
+        for (const Unchanged& file : each.unchanged)
+            before.push_back(Contents(folder / file.before));
+        const auto othersBefore = Listing(other);
+        {
+            const PreferenceStore store(file);
+            EXPECT_EQ(store.Entries(), kept) << each.name;
+            EXPECT_EQ(store.SetAsideFile().has_value(), each.setAside) << each.name;
+            log.Take();
+        }
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_TRUE(Contents(folder / each.unchanged[i].after) == before[i])
+                << each.name << ": " << each.unchanged[i].after;
+        EXPECT_EQ(Listing(other), othersBefore) << each.name;
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(other);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+/// Which leaves of the table of entries are where in the file, and how many entries each holds.
+std::vector<std::pair<std::streamoff, int>> LeavesOfTheEntries(const std::filesystem::path& file) {
+    std::vector<std::pair<std::streamoff, int>> leaves;
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT pageno, ncell FROM dbstat WHERE name = 'entries' AND pagetype = 'leaf' ORDER BY pageno",
+                       -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW)
+        leaves.emplace_back(std::streamoff{sqlite3_column_int(select, 0) - 1} * 4096, sqlite3_column_int(select, 1));
+    sqlite3_finalize(select);
+    sqlite3_close(database);
+    return leaves;
+}
+
+TEST_F(PreferenceStoreTest, ABadPageCostsOnlyTheEntriesOnIt) {
+    NameMap<Value> saved;
+    for (int i = 0; i < 790; ++i)
+        saved.emplace(fmt::format("DS_ItemHaveCount{}", 10000 + i),
+                      i % 3 ? Value(std::int64_t{i}) : Value(fmt::format("{}_{}_2031-03-10 12:00:00", i, i * 7)));
+    saved.emplace("DS_PlayerName", std::string(9000, 'A')); // Longer than a page.
+    for (const std::vector<std::size_t>& spoiled : {std::vector<std::size_t>{3}, {2, 6}}) {
+        {
+            PreferenceStore store(file);
+            for (const auto& [key, value] : saved)
+                store.Set(key, value);
+            ASSERT_TRUE(store.Save());
+        }
+        const auto leaves = LeavesOfTheEntries(file);
+        ASSERT_GT(leaves.size(), 7u);
+        std::size_t lost = 0;
+        for (const std::size_t leaf : spoiled) {
+            Spoil(file, leaves[leaf].first);
+            lost += leaves[leaf].second;
+        }
+        const PreferenceStore store(file);
+        for (const auto& [key, value] : store.Entries())
+            EXPECT_EQ(saved.at(key), value) << key;
+        EXPECT_EQ(store.Entries().size(), saved.size() - lost) << spoiled.size() << " bad pages";
+        EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(fmt::format("{} entries could be read", saved.size() - lost))));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+/// A FIFO would stop the game before any window, and a device would swallow the save and gain a journal beside it.
+TEST_F(PreferenceStoreTest, APathThatIsNotAFileIsRefusedAtOnceAndNothingIsMade) {
+    int fifo = -1;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO",
+         [&] {
+             mkfifo(file.c_str(), 0644);
+             // Held open with something to read, so that a store that reads it fails rather than waits for ever.
+             fifo = open(file.c_str(), O_RDWR);
+             EXPECT_GT(write(fifo, std::string(4096, '?').data(), 4096), 0);
+         }},
+        {"a link to a device", [this] { std::filesystem::create_symlink("/dev/null", file); }},
+        {"a folder", [this] { std::filesystem::create_directory(file); }},
+        {"a link to nothing", [this] { std::filesystem::create_symlink(folder / "none", file); }},
+    };
+    for (const auto& each : cases) {
+        each.make();
+        const auto before = Listing(folder);
+        EXPECT_THAT([&] { PreferenceStore{file}; },
+                    ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("it is not a file")))
+            << each.name;
+        EXPECT_EQ(Listing(folder), before) << each.name;
+        EXPECT_FALSE(std::filesystem::exists("/dev/null-journal")) << each.name;
+        if (fifo >= 0)
+            close(std::exchange(fifo, -1));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "runtime/core/strings.h"
+#include "runtime/host/store_lock.h"
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +19,8 @@ struct sqlite3;
 
 namespace posy {
 
-/// The save file cannot be used at all: another copy of the game holds it, or its folder is not writable.
+/// The save file cannot be used at all: another copy of the game holds it, its folder is not writable, or the path
+/// names something other than a file.
 class StoreUnavailable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -34,9 +38,10 @@ class PreferenceStore {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
 
-    /// Opens or creates the file and locks it against a second copy of the game, even when it is read-only. A file
-    /// that is damaged or not of our making is moved aside, and what could be read from it is kept: see
-    /// `SetAsideFile`.
+    /// Opens or creates the file and locks it against a second copy of the game, even when it is read-only. The file
+    /// is judged before anything can change it: one that is damaged or not of our making is moved aside with its
+    /// logs, as it was, and what could be read from it is kept (see `SetAsideFile`); a log that does not belong with
+    /// a sound file is moved aside alone.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -52,8 +57,9 @@ public:
     /// The keys in the file's `rejected` table, oldest first.
     std::vector<std::string> RejectedKeys() const;
 
-    /// Writes what changed, in one transaction. A failure is logged and kept in `LastFailure`, and the changes wait
-    /// for the next save. A file found damaged is moved aside, and everything is written to a new one.
+    /// Writes what changed, in one transaction, to the file then at the path. A failure is logged and kept in
+    /// `LastFailure`, and the next write that lands writes everything. A file found damaged is moved aside, and
+    /// everything is written to a new one. Never throws.
     bool Save();
 
     const std::filesystem::path& File() const { return m_file; }
@@ -72,23 +78,41 @@ private:
         void operator()(sqlite3* database) const;
     };
 
-    void OpenKeepingWhatCanBeRead();
+    void RefuseIfNotAFile() const;
+    std::optional<std::string> JudgeFile();
+    std::filesystem::path LogsBase() const;
     void Open();
-    void Lock();
-    void Unlock();
-    void Close();
+    void OpenOrRefuse(std::string_view doing);
     void CloseDatabase();
+    std::optional<std::pair<dev_t, ino_t>> IdentityAtPath() const;
     void UseWriteAheadLog();
     void ReadEntries();
     void Salvage();
+    static std::filesystem::path FreeSetAsideName(const std::filesystem::path& file);
     void SetAside(std::string_view why);
+    void SetAsideLogs(const std::filesystem::path& base, const std::vector<std::string_view>& logs);
+    std::vector<std::string_view> LogsThatMayBelong(const std::filesystem::path& base) const;
+    bool IsWriteAheadLogOurs() const;
+    std::string IdentityNote() const;
+    void NoteTheFileOfTheLog();
+    void Checkpoint(const char* sql);
+    void CheckpointALongLog();
     void SetAsideOrFail(std::string_view why);
+    void Fail(WriteFailure failure);
+    void FollowTheFileAtThePath();
     void Write();
+    void WriteWhole();
     void WriteChanges();
+    void WriteRejections();
 
     std::filesystem::path m_file;
-    int m_lock = -1;
+    StoreLock m_lock;
     bool m_writeAheadLog = false;
+    /// Set until a write lands in a file that holds everything in memory.
+    bool m_writeWhole = true;
+    std::optional<std::pair<dev_t, ino_t>> m_opened;
+    /// What the lock file last noted of the file that the write-ahead log is beside.
+    std::string m_noted;
     std::unique_ptr<sqlite3, Closer> m_database;
     NameMap<Value> m_entries;
     std::set<std::string> m_changed;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace posy {
+
+/// Keeps a second copy of the game away from a save file for as long as it lives, across the file being moved aside,
+/// deleted or made again, and also where the file or its folder may only be read.
+class StoreLock {
+public:
+    explicit StoreLock(std::filesystem::path save) : m_save(std::move(save)) {}
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    /// Takes the lock, or, once held, also holds the save file now at the path. Throws `StoreUnavailable` when another
+    /// copy holds either, or when nothing can be locked. Nothing is let go that still guards the path.
+    void Take();
+
+    /// What the last holder of the lock file left in it for the next, when it ended without closing the save.
+    const std::string& NoteFound() const { return m_noteFound; }
+    /// Leaves a short note for a copy that comes after this one has been killed, where the lock file can be written.
+    void Note(std::string_view note);
+
+private:
+    void TakeLockFile();
+    void ReadNote();
+    void TakeSaveFile();
+
+    std::filesystem::path m_save;
+    int m_lockFile = -1;
+    int m_lockFileError = 0;
+    std::string m_noteFound;
+    int m_saveFile = -1;
+    ino_t m_saveInode = 0;
+    dev_t m_saveDevice = 0;
+};
+
+} // namespace posy
