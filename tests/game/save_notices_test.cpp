@@ -1,5 +1,7 @@
 #include "framework/data/save_data_mgr.h"
 #include "playtest/driver.h"
+#include "runtime/core/context.h"
+#include "runtime/host/preference_store.h"
 #include "support/project_folder.h"
 #include "support/scratch_disk.h"
 
@@ -93,21 +95,51 @@ TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     Do(driver, "kill");
 }
 
-/// A file that the game cannot use is moved aside, and the player hears of it when the land first shows.
-TEST(SaveNotices, AFileMovedAsideIsToldInTheGame) {
-    for (const std::string locale : {"en", "zh"}) {
-        const auto folder = std::filesystem::temp_directory_path() / ("posy-notice-" + locale);
+/// A file that the game cannot use is moved aside, and the player hears of it when the land first shows, with how
+/// much of it the game goes on from: nothing of a letter, and all but a spoiled page of a save.
+TEST(SaveNotices, AFileMovedAsideIsToldInTheGameWithWhatWasKept) {
+    const auto folder = std::filesystem::temp_directory_path() / ("posy-notice-" + std::to_string(getpid()));
+    const auto file = folder / "save.db";
+    const auto spoilLastPage = [&] {
+        const auto size = std::filesystem::file_size(file);
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(static_cast<std::streamoff>(size - 4096))
+            << std::string(4096, '\x5a');
+    };
+    const auto writeALetter = [&](Driver&) {
+        std::ofstream(file) << "Not a save at all, but a letter to grandmother.";
+    };
+    const struct {
+        std::string locale;
+        bool isSave;
+        std::function<void(Driver&)> damage;
+    } cases[] = {
+        {"en", false, writeALetter},
+        {"zh", false, writeALetter},
+        {"en", true,
+         [&](Driver& driver) {
+             Do(driver, kSettled);
+             Do(driver, "start");
+             Do(driver, "quit");
+             spoilLastPage();
+         }},
+    };
+    for (const auto& each : cases) {
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / "save.db") << "Not a save at all, but a letter to grandmother.";
         Driver driver;
-        Do(driver, "store " + (folder / "save.db").string());
-        Do(driver, "locale " + locale);
+        Do(driver, "store " + file.string());
+        each.damage(driver);
+        Do(driver, "locale " + each.locale);
         Do(driver, "start");
         Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true");
-        EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
-                    HasSubstr((folder / "save.db.damaged-1").string()));
+        const std::string notice = Do(driver, "text GameNoticeForm/ObjContent/TextNotice");
+        EXPECT_THAT(notice, HasSubstr((folder / "save.db.damaged-1").string()));
+        const std::size_t kept = Context::Env().store.EntriesKeptFromSetAsideFile();
+        EXPECT_THAT(notice, HasSubstr(each.locale == "en" ? fmt::format("the {} saved entries", kept)
+                                                          : fmt::format("的 {} 条记录", kept)));
+        EXPECT_EQ(kept > 0, each.isSave) << notice;
         Do(driver, "wait 1");
-        driver.Execute("shot " + Shots("moved-aside-" + locale + ".png"));
+        driver.Execute("shot " + Shots(fmt::format("moved-aside-{}{}.png", each.locale, each.isSave ? "-save" : "")));
         Do(driver, "log");
         Do(driver, "kill");
         std::filesystem::remove_all(folder);

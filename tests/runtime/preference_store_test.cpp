@@ -518,6 +518,7 @@ TEST_F(PreferenceStoreTest, ABadPageCostsOnlyTheEntriesOnIt) {
         for (const auto& [key, value] : store.Entries())
             EXPECT_EQ(saved.at(key), value) << key;
         EXPECT_EQ(store.Entries().size(), saved.size() - lost) << spoiled.size() << " bad pages";
+        EXPECT_EQ(store.EntriesKeptFromSetAsideFile(), saved.size() - lost);
         EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(fmt::format("{} entries could be read", saved.size() - lost))));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

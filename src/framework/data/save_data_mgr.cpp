@@ -175,7 +175,8 @@ void SaveDataMgr::TellOfSetAsideFile() {
     if (!setAside || setAside == m_toldSetAside)
         return;
     m_toldSetAside = setAside;
-    Notices::Inst().Post({Tr(kSetAsideTitle), Tr(kSetAsideHeadline), Tr(kSetAsideText, setAside->string())});
+    Notices::Inst().Post({Tr(kSetAsideTitle), Tr(kSetAsideHeadline),
+                          Tr(kSetAsideText, setAside->string(), Store().EntriesKeptFromSetAsideFile())});
 }
 
 void SaveDataMgr::JudgeZoneOfFile() {

@@ -463,6 +463,7 @@ void PreferenceStore::SetAside(std::string_view why) {
         }
     LogWarning("The save file {} {}, and was moved to {}", m_file.string(), why, target.string());
     m_setAside = target;
+    m_keptFromSetAside = m_entries.size();
 }
 
 /// Logs that would spoil a sound file of ours are kept as they are, as the companions of a name that holds no file.

@@ -67,6 +67,8 @@ public:
     const std::optional<WriteFailure>& LastFailure() const { return m_failure; }
     /// Where the save file was last moved because it could not be used.
     const std::optional<std::filesystem::path>& SetAsideFile() const { return m_setAside; }
+    /// How many entries the game kept from the file last set aside.
+    std::size_t EntriesKeptFromSetAsideFile() const { return m_keptFromSetAside; }
 
 private:
     struct Rejection {
@@ -119,6 +121,7 @@ private:
     std::vector<Rejection> m_rejections;
     std::optional<WriteFailure> m_failure;
     std::optional<std::filesystem::path> m_setAside;
+    std::size_t m_keptFromSetAside = 0;
 };
 
 } // namespace posy
