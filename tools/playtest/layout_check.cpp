@@ -1,7 +1,7 @@
 #include "playtest/layout_check.h"
 
 #include "framework/ui/form_mgr.h"
-#include "hud/menus/obj_menues.h"
+#include "hud/menus/corner_menu.h"
 #include "playtest/object_paths.h"
 #include "runtime/render/image.h"
 #include "runtime/render/text.h"
@@ -67,14 +67,15 @@ bool IsInForm(const Object& object) {
     return false;
 }
 
-/// The HUD stays in reach under everything but the forms, which lie in front of it while they are open.
+/// The HUD, of the garden or the island, stays in reach under everything but the forms, which lie in front of it while
+/// they are open.
 std::vector<std::string> FindCoveredHudTexts() {
     std::vector<std::string> faults;
     DrawOrder order;
     const auto items = order.Collect(Stage::Inst().Root());
     for (auto text = items.begin(); text != items.end(); ++text) {
         const auto* letters = text->object->TryGet<Text>();
-        const auto* hud = text->object->FindAbove<ObjMenues>();
+        const auto* hud = text->object->FindAbove<CornerMenu>();
         if (!hud || !letters || letters->Get().empty() || text->alpha <= 0)
             continue;
         const Rect ink = text->transform * letters->InkRect();
@@ -89,6 +90,20 @@ std::vector<std::string> FindCoveredHudTexts() {
                 fmt::format("{}: \"{}\" lies under {}", text->object->Path(), letters->Get(), cover->object->Path()));
     }
     return faults;
+}
+
+/// A backdrop dims all that lies under its form, the HUD too: no corner of it may draw in front of one.
+std::vector<std::string> FindHudOverBackdrops() {
+    DrawOrder order;
+    const auto items = order.Collect(Stage::Inst().Root());
+    const auto backdrop = std::ranges::find_if(
+        items, [](const DrawOrder::Item& item) { return item.alpha > 0 && item.object->Name() == "Backdrop"; });
+    const auto hud = std::find_if(backdrop, items.end(), [](const DrawOrder::Item& item) {
+        return item.alpha > 0 && item.object->FindAbove<CornerMenu>() && item.object->TryGet<Image>();
+    });
+    if (hud == items.end())
+        return {};
+    return {fmt::format("{} draws over {}", hud->object->Path(), backdrop->object->Path())};
 }
 
 } // namespace
@@ -106,6 +121,7 @@ std::vector<std::string> FindLayoutFaults() {
             faults.push_back(object->Path() + " leaves the screen");
     }
     std::ranges::move(FindCoveredHudTexts(), std::back_inserter(faults));
+    std::ranges::move(FindHudOverBackdrops(), std::back_inserter(faults));
     return faults;
 }
 
