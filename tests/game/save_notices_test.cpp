@@ -1,7 +1,7 @@
 #include "framework/data/save_data_mgr.h"
 #include "playtest/driver.h"
 #include "runtime/core/context.h"
-#include "runtime/host/preference_store.h"
+#include "runtime/host/store/preference_store.h"
 #include "support/project_folder.h"
 #include "support/scratch_disk.h"
 

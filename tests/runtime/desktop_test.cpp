@@ -3,7 +3,7 @@
 #include "runtime/anim/tween.h"
 #include "runtime/core/log.h"
 #include "runtime/host/host.h"
-#include "runtime/host/preference_store.h"
+#include "runtime/host/store/preference_store.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
 #include "support/file_size_limit.h"

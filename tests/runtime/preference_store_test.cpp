@@ -1,4 +1,4 @@
-#include "runtime/host/preference_store.h"
+#include "runtime/host/store/preference_store.h"
 #include "support/file_size_limit.h"
 #include "support/other_player.h"
 #include "support/scratch_disk.h"

@@ -4,7 +4,7 @@
 #include "framework/data/language.h"
 #include "framework/ui/notices.h"
 #include "framework/ui/toast.h"
-#include "runtime/host/preference_store.h"
+#include "runtime/host/store/preference_store.h"
 
 #include <algorithm>
 

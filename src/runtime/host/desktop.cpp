@@ -9,7 +9,7 @@
 #include "runtime/host/desktop_input.h"
 #include "runtime/host/desktop_window.h"
 #include "runtime/host/host.h"
-#include "runtime/host/preference_store.h"
+#include "runtime/host/store/preference_store.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
 

@@ -4,7 +4,7 @@
 #include "runtime/core/context.h"
 #include "runtime/core/random.h"
 #include "runtime/host/host.h"
-#include "runtime/host/preference_store.h"
+#include "runtime/host/store/preference_store.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "runtime/host/store_lock.h"
+#include "runtime/host/store/store_lock.h"
 
-#include "runtime/host/preference_store.h"
+#include "runtime/host/store/store_unavailable.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>

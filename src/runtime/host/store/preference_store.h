@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/core/strings.h"
-#include "runtime/host/store_lock.h"
+#include "runtime/host/store/entry_value.h"
+#include "runtime/host/store/store_lock.h"
+#include "runtime/host/store/store_unavailable.h"
 
 #include <sys/types.h>
 
@@ -10,21 +12,12 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 struct sqlite3;
 
 namespace posy {
-
-/// The save file cannot be used at all: another copy of the game holds it, its folder is not writable, or the path
-/// names something other than a file.
-class StoreUnavailable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// Why the last write did not land, in the terms that a player can act on.
 struct WriteFailure {
@@ -36,7 +29,7 @@ struct WriteFailure {
 /// Typed entries held in memory and written to an SQLite file, whole or not at all, when asked.
 class PreferenceStore {
 public:
-    using Value = std::variant<std::int64_t, double, std::string>;
+    using Value = EntryValue;
 
     /// Opens or creates the file and locks it against a second copy of the game, even when it is read-only. The file
     /// is judged before anything can change it: one that is damaged or not of our making is moved aside with its
@@ -81,21 +74,13 @@ private:
     };
 
     void RefuseIfNotAFile() const;
-    std::optional<std::string> JudgeFile();
-    std::filesystem::path LogsBase() const;
     void Open();
     void OpenOrRefuse(std::string_view doing);
     void CloseDatabase();
     std::optional<std::pair<dev_t, ino_t>> IdentityAtPath() const;
     void UseWriteAheadLog();
     void ReadEntries();
-    void Salvage();
-    static std::filesystem::path FreeSetAsideName(const std::filesystem::path& file);
     void SetAside(std::string_view why);
-    void SetAsideLogs(const std::filesystem::path& base, const std::vector<std::string_view>& logs);
-    std::vector<std::string_view> LogsThatMayBelong(const std::filesystem::path& base) const;
-    bool IsWriteAheadLogOurs() const;
-    std::string IdentityNote() const;
     void NoteTheFileOfTheLog();
     void Checkpoint(const char* sql);
     void CheckpointALongLog();

@@ -1,4 +1,4 @@
-#include "runtime/host/entry_pages.h"
+#include "runtime/host/store/entry_pages.h"
 
 #include <bit>
 #include <cstring>
@@ -8,7 +8,7 @@
 namespace posy {
 namespace {
 
-using Value = PreferenceStore::Value;
+using Value = EntryValue;
 
 // The page types of the file format.
 constexpr std::uint8_t kInteriorIndex = 0x02, kInteriorTable = 0x05, kLeafIndex = 0x0a, kLeafTable = 0x0d;

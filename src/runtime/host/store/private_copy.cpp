@@ -1,0 +1,46 @@
+#include "runtime/host/store/private_copy.h"
+
+#include "runtime/host/store/save_files.h"
+#include "runtime/host/store/store_unavailable.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace posy {
+
+PrivateCopy::PrivateCopy(const std::filesystem::path& file, const std::filesystem::path& base,
+                         const std::vector<std::string_view>& logs) {
+    std::error_code unset;
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(unset);
+    std::string pattern = (unset ? "/tmp" : temporary) / "posy-lane-judge-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw StoreUnavailable(fmt::format("Cannot check {}: {}.", file.string(), std::strerror(errno)));
+    m_folder = pattern;
+    Copy(file, File());
+    for (const std::string_view log : logs)
+        Copy(base.string() + std::string(log), File().string() + std::string(log));
+}
+
+PrivateCopy::~PrivateCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+Connection PrivateCopy::Open() const {
+    Connection copy(File().string(), SQLITE_OPEN_READWRITE);
+    Execute(copy.database.get(), "PRAGMA locking_mode = EXCLUSIVE");
+    return copy;
+}
+
+void PrivateCopy::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::ofstream copy(to, std::ios::binary);
+    if (!(copy << Contents(from)).flush())
+        throw StoreUnavailable(fmt::format("Cannot check {}: there is no room for a copy.", from.string()));
+}
+
+} // namespace posy

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace posy {
+
+/// The save file cannot be used at all: another copy of the game holds it, its folder is not writable, or the path
+/// names something other than a file.
+class StoreUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace posy
