@@ -105,9 +105,6 @@ void LandSeedSelForm::ShowSeedSelItems() const {
         ++index;
     }
     SetText("ObjLandSeedSelBtns/TextPage", fmt::format("{}/{}", m_nPage + 1, PageCount()));
-    SetShown("ObjLandSeedSelBtns/ObjNoSeeds", m_lShowSeedIds.empty());
-    for (const char* arrow : {"ObjLandSeedSelBtns/BtnLeft", "ObjLandSeedSelBtns/BtnRight"})
-        Child(arrow).SetAlpha(PageCount() > 1 ? 1 : 0.35f);
 }
 
 void LandSeedSelForm::OnSouSuoBtnClick() {
