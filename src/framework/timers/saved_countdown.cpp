@@ -22,10 +22,6 @@ void SavedCountdown::ClearRun() {
     StopCount();
 }
 
-float SavedCountdown::GetDoneFraction() const {
-    return m_nRunSeconds > 0 ? 1 - GetTimerCurTimeFloatCount() / static_cast<float>(m_nRunSeconds) : 1;
-}
-
 void SavedCountdown::ResumeRun() {
     const DateTime now = DateTime::Now();
     if (!m_pRunStart || now < *m_pRunStart)

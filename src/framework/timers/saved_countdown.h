@@ -26,8 +26,6 @@ public:
     void ClearRun();
 
     int GetRunSeconds() const { return m_nRunSeconds; }
-    /// How much of the run has passed, from 0 to 1; 1 when none runs.
-    float GetDoneFraction() const;
     const std::optional<DateTime>& GetRunStart() const { return m_pRunStart; }
     /// The saved run could not be read, and was set aside.
     bool WasRunLost() const { return m_bRunLost; }

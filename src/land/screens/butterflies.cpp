@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kPathCount = 8;
 constexpr float kLaunchSeconds = 20;
-constexpr std::string_view kFigures[] = {"Butterfly", "ButterflyBlue", "ButterflyPink"};
 
 } // namespace
 
@@ -17,10 +16,8 @@ void ObjHuDieTemplate::Bind() {
     Child<Animator>("").OnEvent(*this, "AfterPlayFlyAnim", [this] { ReturnToPool(); });
 }
 
-void ObjHuDieTemplate::Fly(std::string_view figure, const std::string& path) {
-    auto& wings = Child<Skeleton>("Skeleton");
-    wings.SetSkeleton(figure);
-    wings.Play("animation", true);
+void ObjHuDieTemplate::Fly(const std::string& path) {
+    Child<Skeleton>("Skeleton").Play("animation", true);
     m_sPlayAnimName = path;
     Child<Animator>("").Play(path);
 }
@@ -29,7 +26,7 @@ void ObjHuDieBase::AddHuDie() {
     // It is taken before its path is chosen, so that it does not fly its last path again.
     auto& butterfly = TakePooled<ObjHuDieTemplate>(Obj());
     const std::string path = GetRandomAnimName();
-    butterfly.Fly(kFigures[m_random.Int(0, std::size(kFigures))], path);
+    butterfly.Fly(path);
     Delay(*this, kLaunchSeconds, [this] { AddHuDie(); });
 }
 

@@ -8,7 +8,7 @@ namespace posy {
 /// One butterfly. It flies a path across the map and goes back to the pool.
 class ObjHuDieTemplate : public Widget {
 public:
-    void Fly(std::string_view figure, const std::string& path);
+    void Fly(const std::string& path);
     /// The path that it flies, or flew last.
     const std::string& GetPlayAnimName() const { return m_sPlayAnimName; }
 

@@ -1,8 +1,6 @@
 #include "framework/ui/widgets/countdown_text.h"
 
-#include "framework/timers/saved_countdown.h"
 #include "runtime/core/fields.h"
-#include "runtime/render/image.h"
 #include "runtime/render/text.h"
 
 #include <fmt/core.h>
@@ -15,11 +13,6 @@ std::string MinutesAndSeconds(int seconds) {
 
 std::string HoursMinutesAndSeconds(int seconds) {
     return fmt::format("{:02}:{}", seconds / 3600, MinutesAndSeconds(seconds % 3600));
-}
-
-void ShowCountdownBar(Object& bar, const SavedCountdown& countdown) {
-    bar.Child<Text>("Text").Set(MinutesAndSeconds(countdown.GetTimerCurTimeIntCount()));
-    bar.Child<Image>("ImgFill").SetFill(countdown.GetDoneFraction());
 }
 
 void CountdownText::Configure(const Fields& settings) {

@@ -8,16 +8,10 @@
 
 namespace posy {
 
-class Object;
-class SavedCountdown;
-
 /// "07:05"; the minutes do not stop at 59.
 std::string MinutesAndSeconds(int seconds);
 /// "01:07:05"
 std::string HoursMinutesAndSeconds(int seconds);
-
-/// Draws a run on a bar made from "Kit/CountdownBar": how much of it has passed, and the time left.
-void ShowCountdownBar(Object& bar, const SavedCountdown& countdown);
 
 /// Keeps the text of its object at the seconds that something has left, while it is shown.
 ///

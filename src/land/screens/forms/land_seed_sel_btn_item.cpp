@@ -8,8 +8,7 @@
 namespace posy {
 
 void LandSeedSelBtnItem::RefreshShow(int flowerId) {
-    constexpr Color kSilhouette = Color::Rgb(0x4a2a16, 0.6f);
-    constexpr float kEmptySlotAlpha = 0.4f;
+    constexpr Color kNoSeedlings{0, 0, 0, 0.6f};
 
     m_nShowFlowerId = flowerId;
     const ItemData* flower = ItemConfigMgr::Inst().GetItemDataById(flowerId);
@@ -17,12 +16,10 @@ void LandSeedSelBtnItem::RefreshShow(int flowerId) {
     for (const char* part : {"ImgSeedTag", "ImgCountTag", "TextCount", "TextFlowerName"})
         SetShown(part, flower != nullptr);
     SetShown("TextMiaoTip", flower && count <= 0);
-    SetSprite("ImgBg", flower ? ObjSprites::GetCellSpriteByItemId(flowerId) : "ui_cell");
-    Child("ImgBg").SetAlpha(flower ? 1 : kEmptySlotAlpha);
     if (!flower)
         return;
     SetSprite("ImgSeedTag", ObjSprites::GetSpriteByName(flower->IconSmall));
-    Child<Image>("ImgSeedTag").SetColor(count > 0 ? Color{} : kSilhouette);
+    Child<Image>("ImgSeedTag").SetColor(count > 0 ? Color{} : kNoSeedlings);
     SetText("TextCount", count);
     SetText("TextFlowerName", flower->GetName());
 }

@@ -16,6 +16,8 @@ namespace posy {
 namespace {
 
 constexpr int kSlotCount = 8;
+/// Out of the way of the seed, but still there to grow back.
+constexpr float kDraggingScale = 0.001f;
 constexpr char kPage[] = "ObjLandSeedSelBtns/ImgSeedSel/ObjSeedPage";
 constexpr char kSearchField[] = "ObjLandSeedSelBtns/ImgFindBg/InputFind";
 
@@ -80,7 +82,7 @@ void LandSeedSelForm::OnBackKey() {
 
 void LandSeedSelForm::PlayCloseAnim(Action done) {
     if (std::exchange(m_eGesture, Gesture::None) != Gesture::Dragging) {
-        ShrinkPanel(std::move(done));
+        ShrinkPanel(kFoldedScale, std::move(done));
         return;
     }
     KillTweens(Panel());
@@ -105,9 +107,6 @@ void LandSeedSelForm::ShowSeedSelItems() const {
         ++index;
     }
     SetText("ObjLandSeedSelBtns/TextPage", fmt::format("{}/{}", m_nPage + 1, PageCount()));
-    SetShown("ObjLandSeedSelBtns/ObjNoSeeds", m_lShowSeedIds.empty());
-    for (const char* arrow : {"ObjLandSeedSelBtns/BtnLeft", "ObjLandSeedSelBtns/BtnRight"})
-        Child(arrow).SetAlpha(PageCount() > 1 ? 1 : 0.35f);
 }
 
 void LandSeedSelForm::OnSouSuoBtnClick() {
@@ -148,7 +147,7 @@ void LandSeedSelForm::OnSeedExit(const LandSeedSelBtnItem& slot) {
     m_eGesture = Gesture::Dragging;
     Child<ObjSelSeedColLand>("ObjTouchEffect").StartDrag(slot.GetShowFlowerId());
     SetBlocking(true);
-    ShrinkPanel({});
+    ShrinkPanel(kDraggingScale, {});
 }
 
 void LandSeedSelForm::OnSeedUp(const LandSeedSelBtnItem& slot) {

@@ -3,7 +3,6 @@
 #include "economy/rules/item_config_mgr.h"
 #include "economy/rules/item_mgr.h"
 #include "economy/rules/player_mgr.h"
-#include "economy/screens/obj_sprites.h"
 #include "flowers/rules/cultivate_config_mgr.h"
 #include "framework/data/language.h"
 #include "framework/ui/toast.h"
@@ -12,7 +11,6 @@
 #include "land/rules/land_lv_up_config_mgr.h"
 #include "land/rules/land_timer_item.h"
 #include "runtime/anim/tween.h"
-#include "runtime/render/image.h"
 
 namespace posy {
 namespace {
@@ -62,7 +60,6 @@ void LandSpeedUpForm::RefreshUIShow() {
     const LandStateData state = LandItemMgr::Inst().GetLandStateByLandId(m_nSelLandId);
     const CultivateDate& crop = *CultivateConfigMgr::Inst().GetCultivateDateByCultivateId(state.LandFlowerCultivateId);
     const int harvestsLeft = crop.HarvestTimes - state.LandHarvestTimes;
-    SetSprite("ObjSpeedUpBtns/ImgFlower", ObjSprites::GetIconSpriteByItemTypeAndItemId(crop.FlowerId));
     SetText("ObjSpeedUpBtns/ImgSeedPlantCountBg/TextSeedPlantCount",
             fmt::format("{} <color=#f87406>{}</color> {}", Tr(kHarvestsLeftText), harvestsLeft,
                         Tr(harvestsLeft < 2 ? kOneTimeText : kManyTimesText)));
@@ -72,8 +69,6 @@ void LandSpeedUpForm::RefreshUIShow() {
 
 void LandSpeedUpForm::RefreshLastTime(int lastTime) const {
     SetText("ObjSpeedUpBtns/ImgTimerBg/TextLastTime", HoursMinutesAndSeconds(lastTime));
-    Child<Image>("ObjSpeedUpBtns/ImgTimerBg/ImgFill")
-        .SetFill(LandItemMgr::Inst().GetLandTimer(m_nSelLandId)->GetDoneFraction());
 }
 
 void LandSpeedUpForm::RefreshPropCount() const {

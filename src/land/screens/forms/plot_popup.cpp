@@ -27,18 +27,19 @@ void PlotPopup::SetBlocking(bool blocking) const {
 void PlotPopup::PlayOpenAnim(Action done) {
     const Vec2 plot = LandItemMgr::Inst().GetLandItem(m_nSelLandId)->GetLandObj().WorldPosition();
     const LandSceneBuildings::Pan pan = UIMgr::Shared<LandSceneBuildings>()->MoveObjToCenter(plot);
-    Panel().SetScale(0);
-    Panel().SetWorldPosition(plot + pan.shift);
-    Animate(Panel()).Wait(pan.seconds).ScaleTo(1, 0.1f).Call(std::move(done));
+    Panel().SetScale(kFoldedScale);
+    Panel().SetWorldPosition(plot);
+    // It moves with the map, then grows.
+    Animate(Panel()).MoveWorldTo(plot + pan.shift, pan.seconds).ScaleTo(1, 0.1f).Call(std::move(done));
 }
 
 void PlotPopup::PlayCloseAnim(Action done) {
-    ShrinkPanel(std::move(done));
+    ShrinkPanel(kFoldedScale, std::move(done));
 }
 
-void PlotPopup::ShrinkPanel(Action done) const {
+void PlotPopup::ShrinkPanel(float scale, Action done) const {
     KillTweens(Panel());
-    Animate(Panel()).ScaleTo(0, 0.3f, Ease::OutCubic).Call([done] { CallIfSet(done); });
+    Animate(Panel()).ScaleTo(scale, 0.3f).Call([done] { CallIfSet(done); });
 }
 
 } // namespace posy

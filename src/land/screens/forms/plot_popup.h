@@ -19,11 +19,13 @@ protected:
     void PlayCloseAnim(Action done) override;
 
     Object& Panel() const { return Child(m_sPanel); }
-    void ShrinkPanel(Action done) const;
+    void ShrinkPanel(float scale, Action done) const;
     /// While it blocks, no touch reaches the panel or the map.
     void SetBlocking(bool blocking) const;
 
     int m_nSelLandId = 0;
+    /// A closed panel is a speck over its plot.
+    static constexpr float kFoldedScale = 0.01f;
 
 private:
     std::string_view m_sPanel;

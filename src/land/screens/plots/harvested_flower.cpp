@@ -40,7 +40,6 @@ void HarvestedFlower::TakeOff() {
 
     const float seconds = glm::distance(Obj().Position(), tag.Position()) / kFlightSpeed;
     Tween flight = Animate(Obj()).MoveTo(tag.Position(), seconds, Ease::InExpo);
-    flight.With().ScaleTo(0.6f, seconds, Ease::InExpo);
     flight.With().On(Child("ObjContent")).MoveYTo(0, seconds, Ease::InExpo);
     flight.Call([this, &menu] {
         menu.GetFlowerMoveToWareHouse();

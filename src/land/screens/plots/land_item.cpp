@@ -6,9 +6,7 @@
 #include "flowers/rules/cultivate_config_mgr.h"
 #include "flowers/rules/gene_config_mgr.h"
 #include "framework/ui/form_mgr.h"
-#include "framework/ui/widgets/countdown_text.h"
 #include "land/rules/land_lv_up_config_mgr.h"
-#include "land/rules/land_timer_item.h"
 #include "land/screens/forms/land_harvest_form.h"
 #include "land/screens/plots/harvested_flower.h"
 #include "land/screens/plots/obj_land_water.h"
@@ -31,10 +29,9 @@ constexpr float kWaterTagDropSeconds = 0.5f;
 constexpr float kSecondsToBud = 2;
 constexpr float kMaxSwayOffsetSeconds = 2;
 constexpr float kMaxHarvestDelaySeconds = 0.2f;
-constexpr float kEffectSeconds = 2.5f;
-/// Until its last seconds a regrowth shows only a small bar: fifty clocks would hide the garden.
-constexpr int kCountdownSeconds = 90;
-constexpr float kQuietTimerScale = 0.6f;
+constexpr Vec2 kExpTipStart{0, 25};
+constexpr Vec2 kExpTipEnd{0, 200};
+constexpr float kExpTipSeconds = 1;
 
 const CultivateDate& Crop(int cultivateId) {
     return *CultivateConfigMgr::Inst().GetCultivateDateByCultivateId(cultivateId);
@@ -77,24 +74,13 @@ void LandItem::Bind() {
     BindTip("TextUnloclTip", "AfterUnlockTipShowAnimCall");
     BindTip("ObjUseEnergyTip", "AfterUseEnergyAnimShow");
     BindTip("ObjEnergyNotEnoughTip", "AfterEnergyNotEnoughAnimShow");
-    BindTip("ObjAddExpTip", "AfterAddExpAnimShow");
 
     LandItemMgr::Inst().AddLandItem(m_nLandId, this);
-    LandItemMgr::Inst().regrowthTimeChanged.Add(*this, [this](int landId, int) {
-        if (landId == m_nLandId)
-            RefreshGrowTimer();
-    });
     LandUnlockTaskMgr::Inst().unlockConditionChanged.Add(*this, [this](int landId) {
         if (landId == m_nLandId && (Child("UnlockTag").IsActive() || Child("UnlockTag1").IsActive()))
             RefreshUnlockTag();
     });
     RefreshLandShow();
-}
-
-// A plot that ripened while the land was away sparkles when it is first seen, as one that ripens in view does.
-void LandItem::OnStarted() {
-    if (m_shownGrowth == Growth::Bloom)
-        PlayEffect("EffectPlantOver1");
 }
 
 // Each tip has an animator of its own, so that none cuts another short.
@@ -107,12 +93,11 @@ void LandItem::ShowTip(std::string_view path, std::string_view clip) const {
     Child<Animator>(path).Play(clip);
 }
 
+// Its particles stop by themselves; it stays shown until it plays again.
 void LandItem::PlayEffect(std::string_view path) const {
     Object& effect = Child(path);
-    KillTweens(effect);
     effect.Hide();
     effect.Show(); // Which starts every emitter at and below it.
-    Animate(effect).Wait(kEffectSeconds).Call([&effect] { effect.Hide(); });
 }
 
 void LandItem::RefreshLandShow() {
@@ -123,15 +108,12 @@ void LandItem::RefreshLandShow() {
 
     SetShown("SpriteLand", isOpen);
     SetShown("SpriteLockLand", !isOpen);
-    SetShown("SpriteWetLand", plant >= LandPlant::Watered);
-    Child("SpriteWetLand").SetAlpha(1);
     SetShown("SpriteWater", plant == LandPlant::Seeded);
     Child("SpriteWater").SetPosition(m_pWaterResPos);
     SetShown("BtnWater", plant == LandPlant::Seeded);
     SetShown("BtnPlant", plant >= LandPlant::Regrowing);
     Child<Trigger>("").SetEnabled(plant == LandPlant::Empty);
     RefreshUnlockTag();
-    RefreshGrowTimer();
 
     constexpr Growth kGrowthOfState[] = {Growth::None, Growth::Sprout, Growth::Sprout, Growth::Bud, Growth::Bloom};
     ShowPlant(kGrowthOfState[static_cast<int>(plant)]);
@@ -144,22 +126,7 @@ void LandItem::RefreshUnlockTag() const {
     SetShown("EffectCanUnlock", isReady);
 }
 
-void LandItem::RefreshGrowTimer() const {
-    const bool isRegrowing = State().IsRegrowing();
-    SetShown("ObjGrowTimer", isRegrowing);
-    if (!isRegrowing)
-        return;
-    const LandTimerItem& timer = *LandItemMgr::Inst().GetLandTimer(m_nLandId);
-    const bool isNearlyRipe = timer.GetTimerCurTimeIntCount() <= kCountdownSeconds;
-    ShowCountdownBar(Child("ObjGrowTimer"), timer);
-    Child("ObjGrowTimer").SetScale(isNearlyRipe ? 1 : kQuietTimerScale);
-    SetShown("ObjGrowTimer/Text", isNearlyRipe);
-}
-
 void LandItem::ShowPlant(Growth growth) {
-    const std::optional<Growth> before = std::exchange(m_shownGrowth, growth);
-    if (before == growth)
-        return;
     auto& plant = Child<Skeleton>("SkeletonFlower");
     plant.SetActive(growth != Growth::None);
     if (growth == Growth::None)
@@ -172,12 +139,6 @@ void LandItem::ShowPlant(Growth growth) {
     const std::string sway = "a" + std::to_string(static_cast<int>(growth));
     plant.Play(sway);
     plant.Queue(sway, true, m_random.Float(0, kMaxSwayOffsetSeconds));
-    if (!before)
-        return;
-
-    KillTweens(plant.Obj());
-    plant.Obj().SetScale(before == Growth::None ? Vec2{0.3f, 0} : Vec2{0.85f, 0.55f});
-    Animate(plant.Obj()).ScaleTo(1, 0.4f, Ease::OutBack);
     if (growth == Growth::Bloom)
         PlayEffect("EffectPlantOver1");
 }
@@ -225,29 +186,34 @@ void LandItem::SetWateringShown(bool shown) const {
 
 void LandItem::OnLandBeSeededCall() {
     RefreshLandShow();
-    PlayEffect("EffectSeeded");
     SetShown("BtnWater", false);
     Object& tag = Child("SpriteWater");
     tag.SetPosition(m_pWaterResPos + Vec2{0, kWaterTagDropHeight});
-    m_stageAnim = Animate(tag).MoveTo(m_pWaterResPos, kWaterTagDropSeconds, Ease::OutBounce).Call([this] {
-        SetShown("BtnWater", true);
-    });
+    m_stageAnim =
+        Animate(tag).MoveTo(m_pWaterResPos, kWaterTagDropSeconds).Call([this] { SetShown("BtnWater", true); });
 }
 
 void LandItem::OnLandPlantBeWaterCall() {
-    RefreshLandShow();
     ObjLandWater::TakeFor(Obj()).PlayWaterAnim();
-    Object& wetSoil = Child("SpriteWetLand");
-    wetSoil.SetAlpha(0);
-    m_stageAnim = Animate(wetSoil).FadeTo(1, kSecondsToBud, Ease::InOutSine).Call([this] { ShowPlant(Growth::Bud); });
+    m_stageAnim.Kill();
+    SetShown("SpriteWater", false);
+    SetShown("BtnWater", false);
+    m_stageAnim = Delay(*this, kSecondsToBud, [this] { ShowPlant(Growth::Bud); });
 }
 
 void LandItem::ShowHarvest(int flowerCultivateId, int addExp) {
     const CultivateDate& crop = Crop(flowerCultivateId);
     m_pHarvestedFlower->FlyToWareHouse(crop.FlowerId, crop.HarvestNum, m_random.Float(0, kMaxHarvestDelaySeconds));
+    RiseExpTip(addExp);
+}
+
+void LandItem::RiseExpTip(int addExp) const {
+    Object& tip = Child("ObjAddExpTip");
+    KillTweens(tip);
     SetText("ObjAddExpTip/TextAddExpNum", "+" + std::to_string(addExp));
-    ShowTip("ObjAddExpTip", "LandItemAddExpTipShowAnim");
-    PlayEffect("EffectHarvest");
+    tip.SetPosition(kExpTipStart);
+    tip.Show();
+    Animate(tip).MoveTo(kExpTipEnd, kExpTipSeconds).Call([&tip] { tip.Hide(); });
 }
 
 void LandItem::OnLandUnlockCall() {

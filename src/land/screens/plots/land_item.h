@@ -5,8 +5,6 @@
 #include "runtime/anim/tween.h"
 #include "runtime/core/random.h"
 
-#include <optional>
-
 namespace posy {
 
 class HarvestedFlower;
@@ -17,7 +15,6 @@ class HarvestedFlower;
 class LandItem : public Widget, public IDLandItem {
 public:
     void Configure(const Fields& settings) override;
-    void OnStarted() override;
 
     Object& GetLandObj() const override { return Obj(); }
     void RefreshLandShow() override;
@@ -38,10 +35,10 @@ private:
     bool IsNextToUnlock() const { return m_nLandId == LandItemMgr::Inst().GetNextUnlockLandItemId(); }
 
     void RefreshUnlockTag() const;
-    void RefreshGrowTimer() const;
     void ShowPlant(Growth growth);
     void ShowTip(std::string_view path, std::string_view clip) const;
     void PlayEffect(std::string_view path) const;
+    void RiseExpTip(int addExp) const;
 
     void OnBtnLandClick();
     void OnBtnWaterClick();
@@ -51,9 +48,8 @@ private:
     int m_nLandId = 0;
     Ref<HarvestedFlower> m_pHarvestedFlower; ///< No child of the plot while it flies.
     Vec2 m_pWaterResPos{0};
-    std::optional<Growth> m_shownGrowth; ///< None until it is first drawn.
-    Tween m_stageAnim;                   ///< The falling water tag, or the soaking: the next state ends it.
-    Random m_random;                     ///< Its own, so that looks never change what the rules draw.
+    Tween m_stageAnim; ///< The falling water tag, or the wait for the bud: the next state ends it.
+    Random m_random;   ///< Its own, so that looks never change what the rules draw.
 };
 
 } // namespace posy

@@ -24,7 +24,6 @@ void ObjSelSeedColLand::Bind() {
     Child<Trigger>("").entered.Add(*this, [this](Object& other) {
         if (auto* plot = other.TryGet<LandItem>()) {
             plot->OnSelSeedCol(m_nSelSeedId);
-            RefreshCount();
         }
     });
 }
@@ -32,13 +31,8 @@ void ObjSelSeedColLand::Bind() {
 void ObjSelSeedColLand::StartDrag(int flowerId) {
     m_nSelSeedId = flowerId;
     SetSprite("ImgSeed", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
-    RefreshCount();
     Obj().SetWorldPosition(Input::Inst().Position());
     Show();
-}
-
-void ObjSelSeedColLand::RefreshCount() const {
-    SetText("ImgCountTag/TextCount", FlowerSeedlingMgr::Inst().GetFlowerSeedingAllNumByFlowerId(m_nSelSeedId));
 }
 
 void ObjSelSeedColLand::OnUpdate(float seconds) {

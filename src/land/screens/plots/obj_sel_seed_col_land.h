@@ -16,7 +16,6 @@ public:
 
 private:
     void Bind() override;
-    void RefreshCount() const;
 
     int m_nSelSeedId = 0;
 };
