@@ -26,9 +26,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The save path leads to something other than a file: a folder, a FIFO, a device, or a link to nothing.
+class SaveIsNotAFile : public StoreUnavailable {
+public:
+    using StoreUnavailable::StoreUnavailable;
+};
+
 /// Why the last write did not land, in the terms that a player can act on.
 struct WriteFailure {
-    enum class Cause { DiskFull, ReadOnly, Other };
+    enum class Cause { DiskFull, ReadOnly, NotAFile, Other };
     Cause cause = Cause::Other;
     std::string message; ///< SQLite's own words, for the log.
 };
