@@ -102,6 +102,21 @@ TEST_F(FormsTest, AFormToldToCloseWhileItOpensAndAfterwardsClosesOnce) {
     EXPECT_THAT(notes, ElementsAre("A", "closed", "B", "closed", "all closed", "beneath"));
 }
 
+TEST_F(FormsTest, OnlyTheContentMovesWhileAFormOpensAndCloses) {
+    auto& form = dynamic_cast<StandardForm&>(*Forms().GetForm("A"));
+    const Object& backdrop = form.GetFormObj().Child("Backdrop");
+    const Object& content = form.GetFormObj().Child("ObjContent");
+    Forms().ShowSecondForm("A");
+    Wait(0.1);
+    EXPECT_LT(content.Scale().y, 1);
+    EXPECT_EQ(backdrop.Alpha(), 1);
+    Wait(1);
+    form.Close();
+    Wait(0.1);
+    EXPECT_LT(content.Scale().x, 1);
+    EXPECT_EQ(backdrop.Alpha(), 1);
+}
+
 /// Closes at once, so that the scene is in front again within the frame of the key press.
 class InstantForm : public StandardForm {
 public:

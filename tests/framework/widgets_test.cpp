@@ -88,6 +88,18 @@ TEST_F(WidgetsTest, ARelayTakesADragOnlyOnceSomebodyListensForIt) {
     EXPECT_THAT(notes, ElementsAre("click", "drag"));
 }
 
+TEST_F(WidgetsTest, ABubblePulsesOutBackInAndBackAboutItsOwnScaleForEver) {
+    const Object& bubble = Build(R"({"scale": 2, "PaoPaoShakeAnim": {"seconds": 0.5}})");
+    std::vector<float> scales;
+    for (int halfMove = 0; halfMove < 10; ++halfMove) {
+        Wait(0.25);
+        scales.push_back(bubble.Scale().y);
+    }
+    // Each move eases out: half its time covers three quarters of the way.
+    EXPECT_THAT(scales, ::testing::Pointwise(::testing::FloatNear(0.01f),
+                                             {2.15f, 2.2f, 2.05f, 2.f, 1.85f, 1.8f, 1.95f, 2.f, 2.15f, 2.2f}));
+}
+
 TEST_F(WidgetsTest, ToastsStartHalfASecondApartAndGoBackToThePool) {
     PoolMgr::Inst().OnEnterLandScene();
     Object& layer = Build(R"({"script": "ObjMoveUpTips", "children": [{"name": "ObjTipContent"}]})").ChildAt(0);

@@ -73,6 +73,32 @@ TEST(SaveNotices, AFullDiskIsToldAndEveryChangeIsWrittenOnceThereIsRoom) {
     }
 }
 
+/// A save path that a folder has taken over: the notice reads whole in the player's language, and the store's own
+/// English words go only to the log.
+TEST(SaveNotices, AWriteThatFailsIsToldInThePlayersOwnWords) {
+    const struct {
+        const char* locale;
+        const char* text;
+    } cases[] = {
+        {"en",
+         "The game cannot write to {}: what is there is no longer a file. All you do is kept while the game stays "
+         "open, and it tries to save again every minute."},
+        {"zh", "游戏无法写入 {}：那里已经不是一个文件了。游戏开着时，你做的一切都还在，它每分钟会再试一次保存。"},
+    };
+    for (const auto& each : cases) {
+        Driver driver;
+        Do(driver, kSettled);
+        Do(driver, fmt::format("locale {}", each.locale));
+        Do(driver, "start");
+        Do(driver, "store-folder");
+        Do(driver, "wait 31");
+        EXPECT_THAT(Do(driver, "log").dump(), HasSubstr("it is not a file."));
+        const std::string file = Context::Env().store.File().string();
+        EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/TextNotice"), fmt::format(fmt::runtime(each.text), file));
+        Do(driver, "kill");
+    }
+}
+
 /// On the island too, a write that fails is told at once, and the back key closes the notice before the island.
 TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     ScratchDisk disk(2 << 20);

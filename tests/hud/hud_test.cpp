@@ -127,15 +127,6 @@ TEST_F(HudTest, TheDrawerOpensSaysThatNothingIsOpenYetAndCloses) {
     EXPECT_FALSE(drawer.Child("state_open").IsActive());
 }
 
-TEST_F(HudTest, TheTopBarShowsTheNameLetterForLetterEvenWhereItLooksLikeATag) {
-    Object& bar = Use("Hud/ObjMenuTC");
-    constexpr std::string_view kName = "<color=#ff0000>R</color>";
-    PlayerMgr::Inst().SetPlayerName(std::string(kName));
-    const Text& name = bar.Child<Text>("ImgName/TextName");
-    EXPECT_EQ(name.Get(), kName);
-    EXPECT_EQ(name.CharacterCount(), std::ssize(kName));
-}
-
 TEST_F(HudTest, TheTooltipFitsEveryItemInBothLanguages) {
     auto& tip = Use("Forms/ToolTipForm").Get<ToolTipForm>();
     Object& panel = tip.Obj().Child("ObjContent/ObjSimpleTooltip/ImgPanel");

@@ -80,37 +80,6 @@ TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsItMustAndMay) {
     }
 }
 
-TEST_F(TextLayoutTest, AnEllipsisKeepsWhatFitsOfTheFirstLine) {
-    const TextStyle style{.fontSize = 40, .minFontSize = 40, .ellipsis = true};
-    const float room = WidthOf("Hydr…") + 2;
-    const struct {
-        const char* text;
-        std::u32string shown;
-    } cases[] = {{"Hydrangea", U"Hydr…"},
-                 {"Hyd rangea", U"Hyd…"},
-                 {"Hydr", U"Hydr"},
-                 {"Hy\nd", U"Hy…"},
-                 {"花巷的春天", U"花巷…"}};
-    for (const auto& each : cases) {
-        const TextLayout layout = Arranged(each.text, {room, 60}, style);
-        std::u32string shown;
-        for (const auto& letter : layout.Letters())
-            shown += letter.character;
-        EXPECT_EQ(shown, each.shown) << each.text;
-        EXPECT_EQ(layout.IsCut(), shown.ends_with(U'…')) << each.text;
-        EXPECT_FALSE(layout.Overflows()) << each.text;
-    }
-
-    // A million letters draw as a few, and a box that grows shows more of them again.
-    TextLayout layout = Arranged(std::string(1'000'000, 'W'), {room, 60}, style);
-    EXPECT_LT(layout.Size().x, room + 0.01f);
-    const std::size_t few = layout.Letters().size();
-    EXPECT_LT(few, 10u);
-    layout.Arrange(style, Rect::Around(Vec2{0}, {room * 3, 60}));
-    EXPECT_GT(layout.Letters().size(), few);
-    EXPECT_LT(layout.Size().x, room * 3 + 0.01f);
-}
-
 TEST_F(TextLayoutTest, AlignsInItsBoxAndFollowsItsSize) {
     const TextStyle topRight{.fontSize = 40, .alignment = {1, 1}};
     TextLayout layout = Arranged("rose", {400, 200}, topRight);

@@ -33,6 +33,7 @@ struct GuideForm : Tracked, IDSprogGuideForm {
     void ShowForm(int guideId) override { showing = lastShown = guideId; }
     void HideForm() override { showing = 0; }
     void StopCurSprogGuide() override { EndStep(); }
+    bool HoldsScreen() const override { return showing != 0; }
     void EndStep() const {
         Guide().OnSprogGuideStepDataOverCall(lastShown);
         Guide().OnSprogGuideStepOverCall();

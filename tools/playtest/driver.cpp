@@ -105,6 +105,13 @@ void PressKey(CommandLine& line) {
         FocusedField().OnKey(key->second);
 }
 
+/// As a player might do by mistake while the game runs: the file and its logs go, and a folder takes the file's name.
+void PutFolderInPlaceOfSave(const std::filesystem::path& file) {
+    for (const char* companion : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file.string() + companion);
+    std::filesystem::create_directory(file);
+}
+
 } // namespace
 
 json Driver::Execute(std::string_view text) {
@@ -174,6 +181,8 @@ bool Driver::SetUpDevice(std::string_view name, CommandLine& line) {
         session.SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     } else if (name == "bridge") {
         device.host.bridgeOn = line.Either("on", "off");
+    } else if (name == "store-folder") {
+        PutFolderInPlaceOfSave(device.SaveFile());
     } else if (name == "answer") {
         if (line.Word() != "hasVideo")
             throw PlayFailure("only hasVideo can be answered");

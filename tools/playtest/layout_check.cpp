@@ -114,8 +114,6 @@ std::vector<std::string> FindLayoutFaults() {
         const Text* text = object->TryGet<Text>();
         if (text && text->Overflows())
             faults.push_back(fmt::format("{}: \"{}\" leaves its box", object->Path(), text->Get()));
-        if (text && text->IsCut())
-            faults.push_back(fmt::format("{}: \"{}\" is cut short", object->Path(), text->Get()));
         const bool isText = text && !text->Get().empty();
         if ((object->TryGet<Button>() || isText) && LeavesScreen(*object, isText ? text : nullptr))
             faults.push_back(object->Path() + " leaves the screen");

@@ -5,8 +5,8 @@
 
 namespace posy {
 
-/// What is wrong with the screen as it stands: texts that leave their box or are cut short, buttons and texts that
-/// leave the screen, and texts of the HUD that lie under a picture of anything but a form.
+/// What is wrong with the screen as it stands: texts that leave their box, buttons and texts that leave the screen,
+/// and texts of the HUD that lie under a picture of anything but a form.
 std::vector<std::string> FindLayoutFaults();
 
 } // namespace posy

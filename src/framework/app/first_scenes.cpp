@@ -8,10 +8,13 @@
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
 #include "runtime/anim/tween.h"
+#include "runtime/core/clock.h"
 #include "runtime/render/image.h"
 #include "runtime/render/sprite.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/button.h"
+
+#include <algorithm>
 
 namespace posy {
 namespace {
@@ -24,17 +27,22 @@ bool UsesLandPool(GameSceneTag tag) {
 } // namespace
 
 void GameStartLoadScene::OnStarted() {
-    constexpr float kLoadSeconds = 3;
     Child<Animator>("ObjLoad").Play("GameStartLoadDotAnim");
-    Schedule(*this)
-        .Wait(0) // The first frame need not wait for the tables, nor for the big atlas page that the bar is on.
-        .Call([this] {
-            Child("ImgLoadProBg").Show();
-            ConfigMgr::Inst().ReadData();
-            LanguageMgr::Inst().InitGameLanguageData();
-        })
-        .Progress(kLoadSeconds, [this](float done) { Child<Image>("ImgLoadProBg/ImgLoadPro").SetFill(done); })
-        .Call([] { Stage::Inst().LoadScene(UIMgr::GetScenePathBySceneTag(GameSceneTag::Home)); });
+    Schedule(*this).Wait(0).Call([this] { // The first frame need not wait for them, nor for the bar's atlas page.
+        Child("ImgLoadProBg").Show();
+        ConfigMgr::Inst().ReadData();
+        LanguageMgr::Inst().InitGameLanguageData();
+    });
+    // On the real clock: frames are cut short after a stall, and the frame that reads the tables is one.
+    EveryFrame(*this, [this, start = Context::Env().clock.RealSeconds()] {
+        constexpr double kLoadSeconds = 3;
+        const double elapsed = Context::Env().clock.RealSeconds() - start;
+        Child<Image>("ImgLoadProBg/ImgLoadPro").SetFill(static_cast<float>(std::min(elapsed / kLoadSeconds, 1.0)));
+        if (elapsed < kLoadSeconds)
+            return true;
+        Stage::Inst().LoadScene(UIMgr::GetScenePathBySceneTag(GameSceneTag::Home));
+        return false;
+    });
 }
 
 void HomeScene::Bind() {

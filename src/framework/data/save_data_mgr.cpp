@@ -23,18 +23,21 @@ constexpr int kQuitText = 2024009;
 constexpr int kSetAsideTitle = 2024010;
 constexpr int kSetAsideHeadline = 2024011;
 constexpr int kSetAsideText = 2024012;
+constexpr int kNotAFileReason = 2024013;
 
 PreferenceStore& Store() {
     return Context::Env().store;
 }
 
+/// In the player's language. The store's own words, which are English, go to the log.
 std::string ReasonOf(const WriteFailure& failure) {
     switch (failure.cause) {
     case WriteFailure::Cause::DiskFull: return Tr(kDiskFullReason);
     case WriteFailure::Cause::ReadOnly: return Tr(kReadOnlyReason);
+    case WriteFailure::Cause::NotAFile: return Tr(kNotAFileReason);
     case WriteFailure::Cause::Other: break;
     }
-    return Tr(kOtherReason, failure.message);
+    return Tr(kOtherReason);
 }
 
 std::string ZoneEntryFor(DateTime now) {

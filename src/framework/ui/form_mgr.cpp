@@ -38,7 +38,22 @@ void FormMgr::CloseSecondForm(std::string_view formName) {
         ShowNextForm();
 }
 
+void FormMgr::ShowUnaskedForm(std::string_view formName) {
+    if (m_pSprogGuideForm && m_pSprogGuideForm->HoldsScreen())
+        m_formsAfterGuide.emplace_back(formName);
+    else
+        ShowSecondForm(formName);
+}
+
+void FormMgr::ShowFormsThatWaitForGuide() {
+    if (m_pSprogGuideForm && m_pSprogGuideForm->HoldsScreen())
+        return;
+    for (const std::string& name : std::exchange(m_formsAfterGuide, {}))
+        ShowSecondForm(name);
+}
+
 void FormMgr::ClearSecondForms() {
+    m_formsAfterGuide.clear();
     m_pSecondFormList.clear();
     m_pCurShowSecondForm = nullptr;
     m_bIsShowForm = false;
@@ -58,15 +73,17 @@ void FormMgr::ShowSprogGuideForm(int guideId) {
     if (m_bIsShowForm && waitsForForms && waitsForForms(guideId)) {
         m_pSprogGuideForm->HideForm();
         m_nSprogGuideShowGuideId = guideId;
-        return;
+    } else {
+        m_nSprogGuideShowGuideId = 0;
+        m_pSprogGuideForm->ShowForm(guideId);
     }
-    m_nSprogGuideShowGuideId = 0;
-    m_pSprogGuideForm->ShowForm(guideId);
+    ShowFormsThatWaitForGuide();
 }
 
-void FormMgr::CloseSprogGuideForm() const {
+void FormMgr::CloseSprogGuideForm() {
     if (m_pSprogGuideForm)
         m_pSprogGuideForm->HideForm();
+    ShowFormsThatWaitForGuide();
 }
 
 void FormMgr::StopCurSprogGuide() const {

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace posy {
 
@@ -28,6 +29,8 @@ public:
     virtual void ShowForm(int guideId) = 0;
     virtual void HideForm() = 0;
     virtual void StopCurSprogGuide() = 0;
+    /// A strong step is under way: only what it points at can be tapped, and the forms that it opens must come next.
+    virtual bool HoldsScreen() const = 0;
 };
 
 /// Shows the forms one at a time, in the order in which they were requested.
@@ -41,7 +44,10 @@ public:
     void ShowSecondForm(std::string_view formName, std::string paraStr = "");
     /// A form reports that it has closed. Ignored unless it is the one showing.
     void CloseSecondForm(std::string_view formName);
-    /// Forgets the showing form and the queue, and tells nobody.
+    /// For a form that the game opens of its own accord, such as a notice. It waits while a strong guide step holds
+    /// the screen, where it would lie under the step and keep back the forms that the step opens.
+    void ShowUnaskedForm(std::string_view formName);
+    /// Forgets the showing form, the queue and the forms that wait for the guide, and tells nobody.
     void ClearSecondForms();
     IDCBaseForm* GetCurShowSecondForm() const { return m_pCurShowSecondForm.Get(); }
     bool IsShowForm() const { return m_bIsShowForm; }
@@ -50,7 +56,7 @@ public:
     IDSprogGuideForm* GetSprogGuideForm() const { return m_pSprogGuideForm.Get(); }
     /// Shows a guide step, or holds it back until the forms have closed. Without a guide form it does nothing.
     void ShowSprogGuideForm(int guideId);
-    void CloseSprogGuideForm() const;
+    void CloseSprogGuideForm();
     void StopCurSprogGuide() const;
     /// The step that is held back, or 0.
     int GetWaitingSprogGuideId() const { return m_nSprogGuideShowGuideId; }
@@ -70,6 +76,7 @@ private:
 
     void ShowNextForm();
     void OnAllFormsClosed();
+    void ShowFormsThatWaitForGuide();
 
     NameMap<Ref<IDCBaseForm>> m_pAllFormDic;
     std::deque<Request> m_pSecondFormList;
@@ -77,6 +84,7 @@ private:
     bool m_bIsShowForm = false;
     Ref<IDSprogGuideForm> m_pSprogGuideForm;
     int m_nSprogGuideShowGuideId = 0;
+    std::vector<std::string> m_formsAfterGuide;
 };
 
 } // namespace posy

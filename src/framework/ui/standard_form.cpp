@@ -1,7 +1,6 @@
 #include "framework/ui/standard_form.h"
 
 #include "framework/app/ui_mgr.h"
-#include "runtime/anim/tween.h"
 
 namespace posy {
 
@@ -83,23 +82,11 @@ void StandardForm::CloseOnClick(std::string_view path) {
 }
 
 void StandardForm::PlayOpenAnim(Action done) {
-    FadeBackdrop(0, 1);
     FormMgr::ShowFormOpenAnim(Content(), std::move(done));
 }
 
 void StandardForm::PlayCloseAnim(Action done) {
-    FadeBackdrop(1, 0);
     FormMgr::ShowFormCloseAnim(Content(), std::move(done));
-}
-
-void StandardForm::FadeBackdrop(float from, float to) const {
-    for (const char* name : {"Backdrop", "RawImgShadow"}) {
-        if (Object* backdrop = Obj().Find(name)) {
-            KillTweens(*backdrop);
-            backdrop->SetAlpha(from);
-            Animate(*backdrop).FadeTo(to, 0.2f);
-        }
-    }
 }
 
 } // namespace posy

@@ -73,7 +73,6 @@ private:
 
     void OnOpened();
     void OnClosed();
-    void FadeBackdrop(float from, float to) const;
 
     Options m_options;
     State m_eState = State::Hidden;

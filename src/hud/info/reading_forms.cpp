@@ -25,7 +25,7 @@ void GameNoticeForm::Bind() {
 }
 
 void GameNoticeForm::RequestShowing() {
-    FormMgr::Inst().ShowSecondForm(FormNames::FormName_GameNoticeForm);
+    FormMgr::Inst().ShowUnaskedForm(FormNames::FormName_GameNoticeForm);
 }
 
 void GameNoticeForm::OnShow(const std::string& /*paraStr*/) {

@@ -41,11 +41,11 @@ void ObjMenuTC::OnStarted() {
     PlayerMgr& player = PlayerMgr::Inst();
     player.wealthRefreshed.Add(*this, [this](ItemTypeEnum itemType) { RefreshWealth(itemType); });
     player.lvAndExpRefreshed.Add(*this, [this] { RefreshLvAndExp(); });
-    player.profileChanged.Add(*this, [this] { RefreshProfile(); });
+    player.profileChanged.Add(*this, [this] { RefreshPortrait(); });
     for (const auto& counter : kCounters)
         RefreshWealth(counter.first);
     RefreshLvAndExp();
-    RefreshProfile();
+    RefreshPortrait();
 }
 
 void ObjMenuTC::RefreshWealth(ItemTypeEnum itemType) const {
@@ -62,8 +62,7 @@ void ObjMenuTC::RefreshLvAndExp() const {
     Child<Image>("ImgBgExp/ImgProgressExp").SetFill(player.GetExpFill(kEmptyExpFill));
 }
 
-void ObjMenuTC::RefreshProfile() const {
-    SetText("ImgName/TextName", PlayerMgr::Inst().PlayerName());
+void ObjMenuTC::RefreshPortrait() const {
     SetSpriteIfKnown(Child<Image>("BtnHead"), PlayerMgr::Inst().PlayerHeadImg());
     SetSpriteIfKnown(Child<Image>("BtnHead/ImgHeadMask"), PlayerMgr::Inst().PlayerHeadKuangImg());
 }

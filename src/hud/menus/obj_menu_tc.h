@@ -5,7 +5,7 @@
 
 namespace posy {
 
-/// The top bar: the portrait, the name, level, the three currencies, and the tag to which a harvest flies.
+/// The top bar: the portrait, the level, the three currencies, and the tag to which a harvest flies.
 class ObjMenuTC : public CornerMenu {
 public:
     Object& GetImgWareHouseTag() const { return Child("ImgWareHouseTag"); }
@@ -20,7 +20,7 @@ private:
     void Bind() override;
     void RefreshWealth(ItemTypeEnum itemType) const;
     void RefreshLvAndExp() const;
-    void RefreshProfile() const;
+    void RefreshPortrait() const;
 };
 
 } // namespace posy

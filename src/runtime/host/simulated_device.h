@@ -49,6 +49,7 @@ public:
     /// The running game's store, or else the file's. Changes to the file's are saved at the next boot.
     PreferenceStore& Store();
     void UseSaveFile(std::filesystem::path file);
+    const std::filesystem::path& SaveFile() const { return m_saveFile; }
     /// While the game is not running: writes the edits to the file and unlocks it, so that others can use it.
     void CloseStore();
 

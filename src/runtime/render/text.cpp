@@ -31,7 +31,6 @@ void Text::Configure(const Fields& settings) {
         m_translations = std::move(texts);
     SetColor(settings.Get("color", GetColor()));
     settings("fontSize", m_style.fontSize)("wrap", m_style.wrap)("lineSpacing", m_style.lineSpacing);
-    settings("ellipsis", m_style.ellipsis);
     settings("outline", m_outline);
     settings.Choose("align", m_style.alignment.x, {{"left", 0.f}, {"center", 0.5f}, {"right", 1.f}});
     settings.Choose("valign", m_style.alignment.y, {{"bottom", 0.f}, {"middle", 0.5f}, {"top", 1.f}});
@@ -106,10 +105,6 @@ Rect Text::InkRect() const {
 
 bool Text::Overflows() const {
     return Layout().Overflows();
-}
-
-bool Text::IsCut() const {
-    return Layout().IsCut();
 }
 
 int Text::CharacterCount() const {

@@ -13,11 +13,10 @@ namespace posy {
 ///
 /// Layout: `{ "value": text or [en, zh], "fontSize": 36, "color", "outline": colour, "outlineWidth",
 /// "align": "left" | "center" | "right", "valign": "top" | "middle" | "bottom", "wrap": false, "minFontSize",
-/// "lineSpacing", "literal": false, "ellipsis": false }`. It is centred both ways by default, and shrinks to fit, down
-/// to three quarters of its size unless "minFontSize" says otherwise; with "ellipsis" what still does not fit is cut.
-/// The outline is 11% of the size wide by default. A literal text reads no tags, for what a player has typed. A pair of
-/// texts follows the language: it is read again whenever the object shows, as a pooled one may have been built in the
-/// other.
+/// "lineSpacing", "literal": false }`. It is centred both ways by default, and shrinks to fit, down to three quarters
+/// of its size unless "minFontSize" says otherwise. The outline is 11% of the size wide by default. A literal text
+/// reads no tags, for what a player has typed. A pair of texts follows the language: it is read again whenever the
+/// object shows, as a pooled one may have been built in the other.
 class Text : public Graphic {
 public:
     void Configure(const Fields& settings) override;
@@ -38,8 +37,6 @@ public:
     Rect InkRect() const;
     /// Whether it leaves its rectangle even at its smallest.
     bool Overflows() const;
-    /// Whether it was too long for its rectangle, and ends in an ellipsis.
-    bool IsCut() const;
 
     /// The number of characters, tags not counted.
     int CharacterCount() const;

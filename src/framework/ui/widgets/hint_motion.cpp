@@ -17,22 +17,21 @@ float Swing(float& time, float seconds, float period) {
 } // namespace
 
 void PaoPaoShakeAnim::Configure(const Fields& settings) {
-    settings("seconds", m_fScaleTime)("amount", m_fAmount);
+    settings("seconds", m_fScaleTime);
     m_vResScale = Obj().Scale();
 }
 
+void PaoPaoShakeAnim::OnCreated() {
+    StartPiaoFuAnim(m_fScaleTime);
+}
+
 void PaoPaoShakeAnim::StartPiaoFuAnim(float scaleTime) {
-    m_fScaleTime = scaleTime;
-    OnDisabled();
-}
-
-void PaoPaoShakeAnim::OnUpdate(float seconds) {
-    Obj().SetScale(m_vResScale * (1 + m_fAmount * Swing(m_fTime, seconds, 4 * m_fScaleTime)));
-}
-
-void PaoPaoShakeAnim::OnDisabled() {
-    m_fTime = 0;
+    m_pShakeSeq.Kill();
     Obj().SetScale(m_vResScale);
+    m_pShakeSeq = Animate(Obj());
+    for (const float factor : {1.1f, 1.f, 0.9f, 1.f})
+        m_pShakeSeq.ScaleTo(m_vResScale * factor, scaleTime);
+    m_pShakeSeq.Loop();
 }
 
 void Bobbing::Configure(const Fields& settings) {

@@ -5,23 +5,22 @@
 
 namespace posy {
 
-/// Pulses a bubble or a red dot about its own scale for as long as it is shown.
+/// Pulses a bubble or a red dot about the scale that it was made with: out by a tenth, back, in by a tenth, back, and
+/// over again for as long as it lives.
 ///
-/// Layout: `true`, or `{ "seconds": of a quarter of the pulse, "amount": 0.1 }`.
+/// Layout: `true`, or `{ "seconds": of each of the four moves }`.
 class PaoPaoShakeAnim : public Component {
 public:
     void Configure(const Fields& settings) override;
-    void OnUpdate(float seconds) override;
-    void OnDisabled() override;
+    void OnCreated() override;
 
-    /// Starts over at another pace.
+    /// Starts the pulse over from the scale that it was made with, at this pace.
     void StartPiaoFuAnim(float scaleTime);
 
 private:
     Vec2 m_vResScale{1};
     float m_fScaleTime = 0.4f;
-    float m_fAmount = 0.1f;
-    float m_fTime = 0;
+    Tween m_pShakeSeq;
 };
 
 /// Floats its object gently up and down. Layout: `true`, or `{ "height": 8, "seconds": of one rise and fall }`.

@@ -66,7 +66,7 @@ void PreferenceStore::RefuseIfNotAFile() const {
     const auto own = std::filesystem::symlink_status(m_file, ignored).type();
     if (target == std::filesystem::file_type::regular || own == std::filesystem::file_type::not_found)
         return;
-    throw StoreUnavailable(fmt::format("Cannot use {}: it is not a file.", m_file.string()));
+    throw SaveIsNotAFile(fmt::format("Cannot use {}: it is not a file.", m_file.string()));
 }
 
 void PreferenceStore::OpenOrRefuse(std::string_view doing) {
@@ -210,6 +210,9 @@ bool PreferenceStore::Save() {
                 continue;
             }
             Fail({CauseOf(error), error.what()});
+            return false;
+        } catch (const SaveIsNotAFile& error) {
+            Fail({WriteFailure::Cause::NotAFile, error.what()});
             return false;
         } catch (const std::exception& error) { // The file at the path cannot be used now, nor the folder.
             Fail({WriteFailure::Cause::Other, error.what()});

@@ -21,7 +21,7 @@ namespace posy {
 
 /// Why the last write did not land, in the terms that a player can act on.
 struct WriteFailure {
-    enum class Cause { DiskFull, ReadOnly, Other };
+    enum class Cause { DiskFull, ReadOnly, NotAFile, Other };
     Cause cause = Cause::Other;
     std::string message; ///< SQLite's own words, for the log.
 };

@@ -11,4 +11,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The save path leads to something other than a file: a folder, a FIFO, a device, or a link to nothing.
+class SaveIsNotAFile : public StoreUnavailable {
+public:
+    using StoreUnavailable::StoreUnavailable;
+};
+
 } // namespace posy

@@ -49,9 +49,6 @@ bool PopTag(std::string_view& text, std::vector<Color>& open) {
 
 void TextLayout::SetText(std::string_view text, bool literal) {
     m_arranged = false;
-    m_isCut = false;
-    m_source = text;
-    m_literal = literal;
     m_letters.clear();
     for (std::vector<Color> open; !text.empty();) {
         if (literal || !PopTag(text, open))
@@ -67,8 +64,6 @@ void TextLayout::SetText(std::string_view text, bool literal) {
 void TextLayout::Arrange(const TextStyle& style, const Rect& box) {
     if (m_arranged && style == m_style && box == m_box)
         return;
-    if (m_isCut)
-        SetText(std::string(std::move(m_source)), m_literal);
     m_arranged = true;
     m_style = style;
     m_box = box;
@@ -76,31 +71,7 @@ void TextLayout::Arrange(const TextStyle& style, const Rect& box) {
     BreakLines(style.fontSize);
     while (Overflows() && m_fontSize > smallest)
         BreakLines(std::max(m_fontSize - 1, smallest));
-    if (Overflows() && style.ellipsis)
-        CutToEllipsis();
     PlaceLetters();
-}
-
-void TextLayout::CutToEllipsis() {
-    constexpr char32_t kEllipsis = U'…';
-    const float ellipsis = Fonts::Inst().Advance(kEllipsis, 0) * m_fontSize;
-    const float room = m_box.Size().x > 0 ? m_box.Size().x - ellipsis : INFINITY;
-    std::size_t kept = 0;
-    for (float pen = 0; kept < m_lines.front().end && m_letters[kept].character != '\n'; ++kept) {
-        pen += m_letters[kept].advance * m_fontSize;
-        if (pen > room + kTolerance)
-            break;
-    }
-    // No space before the ellipsis: it would read as a word left out.
-    while (kept > 0 && m_letters[kept - 1].character == ' ')
-        --kept;
-    const std::optional<Color> color = kept > 0 ? m_letters[kept - 1].color : std::nullopt;
-    m_letters.resize(kept);
-    if (kept > 0)
-        m_letters.back().advance = Fonts::Inst().Advance(m_letters.back().character, kEllipsis);
-    m_letters.push_back({kEllipsis, color, Fonts::Inst().Advance(kEllipsis, 0)});
-    m_isCut = true;
-    BreakLines(m_fontSize);
 }
 
 bool TextLayout::Overflows() const {

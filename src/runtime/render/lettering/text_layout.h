@@ -15,8 +15,6 @@ struct TextStyle {
     float lineSpacing = 1;
     Vec2 alignment{0.5f}; ///< From (0, 0) at the bottom left of the box to (1, 1).
     bool wrap = false;
-    /// A text that leaves its box even at its smallest keeps what fits of its first line, and ends in "…".
-    bool ellipsis = false;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -42,8 +40,6 @@ public:
     float FontSize() const { return m_fontSize; }
     Vec2 Size() const { return m_size; }
     bool Overflows() const;
-    /// Whether it was cut to an ellipsis.
-    bool IsCut() const { return m_isCut; }
 
 private:
     struct Line {
@@ -53,13 +49,9 @@ private:
 
     Line TakeLine(std::size_t begin) const;
     void BreakLines(float fontSize);
-    void CutToEllipsis();
     void PlaceLetters();
 
     std::vector<Letter> m_letters;
-    std::string m_source; ///< To lay out whole again after a cut.
-    bool m_literal = false;
-    bool m_isCut = false;
     std::vector<Line> m_lines;
     TextStyle m_style;
     Rect m_box;

@@ -49,6 +49,10 @@ void GuideOverlay::Reset(bool blocks) {
     SetShown(kLayoutBlocker, blocks);
 }
 
+bool GuideOverlay::Blocks() const {
+    return Child(kBlocker).IsActive();
+}
+
 void GuideOverlay::StopPointing() {
     if (const Ref<Object> target = std::exchange(m_pGuideTrans, nullptr))
         target->SetRaised(false);

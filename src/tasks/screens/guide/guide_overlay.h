@@ -25,6 +25,8 @@ public:
     /// Takes away the pointer and lowers the target, within the same phase.
     void StopPointing();
     const Tracked& Phase() const { return *m_phase; }
+    /// Whether it keeps every tap away but from what it points at.
+    bool Blocks() const;
 
     /// Brings a point of the map to the centre of the screen.
     void PanTo(Vec2 position, Action after) const;

@@ -63,6 +63,10 @@ void SprogGuideForm::HideForm() {
     Hide();
 }
 
+bool SprogGuideForm::HoldsScreen() const {
+    return Obj().IsActiveInTree() && m_pOverlay->Blocks();
+}
+
 int SprogGuideForm::ShownStepId() const {
     return m_pSprogGuideData ? m_pSprogGuideData->ID : 0;
 }

@@ -17,6 +17,7 @@ public:
     void ShowForm(int guideId) override;
     void HideForm() override;
     void StopCurSprogGuide() override;
+    bool HoldsScreen() const override;
     /// 0 between steps.
     int ShownStepId() const;
 
