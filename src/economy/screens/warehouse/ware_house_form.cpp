@@ -66,7 +66,6 @@ void WareHouseForm::ShowShelf(std::size_t shelf) {
     }
     RefreshScrolShow();
     const std::vector<WareItemStruct>& items = m_shelves[shelf];
-    SetShown("ObjContent/ObjEmpty", items.empty());
     Select(items.empty() ? 0 : items.front().ItemId);
 }
 
