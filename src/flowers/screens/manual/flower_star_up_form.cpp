@@ -87,9 +87,7 @@ void FlowerStarUpForm::RefreshPanels() const {
     } else {
         Child<FlowerFigures>(kRaisePanel).ShowFigures(flowerId, 1, starLv);
         Child<FlowerNeeds>(kRaisePanel).SetNeeds(FlowerUnlockAndStarMgr::GetStarUpNeedItemAndNum(starLv));
-        const bool canStarUp = flowers.IsFlowerCanStarUp(flowerId, GeneConfigMgr::kAnyQuality);
-        SetShown(kStarUpButton, canStarUp);
-        SetShown("ObjContent/CanLvUpContent/TextGather", !canStarUp);
+        SetShown(kStarUpButton, flowers.IsFlowerCanStarUp(flowerId, GeneConfigMgr::kAnyQuality));
     }
 }
 
