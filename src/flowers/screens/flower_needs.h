@@ -14,9 +14,7 @@ namespace posy {
 /// short }`.
 class FlowerNeeds : public Widget {
 public:
-    void Configure(const Fields& settings) override {
-        settings("cells", m_sCellName)("shortage", m_sShortageColor);
-    }
+    void Configure(const Fields& settings) override { settings("cells", m_sCellName)("shortage", m_sShortageColor); }
     void SetNeeds(std::vector<FlowerNeed> needs);
 
     /// The "+" of something that is missing.
