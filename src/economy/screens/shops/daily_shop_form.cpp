@@ -60,7 +60,7 @@ void DailyShopForm::RefreshPack(int pack) const {
     SetText(content + "TextGemNum", DailyShop::GetPackCost(pack));
     for (const char* mark : {"TextItemFree", "TextItemFree1"})
         SetShown(content + mark, isFree);
-    for (const char* mark : {"ImgPriceBg", "ImgTagGem", "TextGemNum"})
+    for (const char* mark : {"ImgTagGem", "TextGemNum"})
         SetShown(content + mark, !isFree);
 }
 
