@@ -15,6 +15,7 @@ namespace {
 constexpr int kTabCount = 4;
 constexpr char kList[] = "ObjContent/ScrollSeed";
 constexpr float kHintBob = 10;
+constexpr float kScrollStep = 300;
 
 std::string TabPath(int quality) {
     return fmt::format("ObjContent/BtnType{}", quality);
@@ -85,10 +86,19 @@ void CultivateManualForm::ShowTab(int quality) {
 }
 
 void CultivateManualForm::ScrollTo(int flowerId) const {
+    if (flowerId == 0)
+        return;
     ScrollView& list = Child<ScrollView>(kList);
-    // In the list's own units: the form is still scaled as its closing left it.
-    if (const Object* card = list.Content().Find(CardName(flowerId)))
-        list.SetContentPosition({list.ContentPosition().x, -card->Position().y});
+    // In the list's own units: the form is still scaled as its closing left it. The list moves in steps of 300 until
+    // the card is no lower than the middle of the view.
+    const Object* card = list.Content().Find(CardName(flowerId));
+    float y = card ? card->Position().y : 0;
+    float offset = 0;
+    while (y < -list.Obj().Size().y / 2) {
+        y += kScrollStep;
+        offset += kScrollStep;
+    }
+    list.SetContentPosition({list.ContentPosition().x, offset});
 }
 
 void MenuBtnCultivateManual::Bind() {
