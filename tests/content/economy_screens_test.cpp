@@ -28,7 +28,8 @@ TEST_F(EconomyScreens, EachLevelHasItsPopupAndTheHudCatchesUp) {
     while (player.PlayerLv() < 14)
         player.AddPlyerExp(1000, false);
     Play({"wait 1", "back", "wait 2", R"(expect text TextPlayerNewLv = "13")", R"(expect text ImgBgLv/TextLv = "12")"});
-    Play({"tap BtnFormClose", "back", R"(until text TextPlayerNewLv = "14")", R"(expect text ImgBgLv/TextLv = "14")"});
+    // Closing refreshes the currencies; the level waits for whoever added the experience.
+    Play({"tap BtnFormClose", "back", R"(until text TextPlayerNewLv = "14")", R"(expect text ImgBgLv/TextLv = "12")"});
     Play({"wait 2.5", "back", "until shown PlayerLvUpTipForm = false"});
     EXPECT_EQ(driver.Execute("text BtnGolds/TextGold"), std::to_string(player.GetPlayerGoldCount()));
     EXPECT_FALSE(UIMgr::Inst().IsDoUIShowOrHide);
@@ -49,9 +50,18 @@ TEST_F(EconomyScreens, AGiftBoxDealsAnyNumberOfCardsAndClosesOnce) {
         // The box's particles wait for it to open.
         Play({"wait 2", "back", "look BigBox-pick", "expect shown EffectBoxOpen1 = false"});
         Play({count % 2 == 1 ? "tap BtnBox1" : "tap BtnBox2", "wait 1.5"});
-        Play({"look BigBox-open", "wait 3", fmt::format("look BigBox-{}", count)});
+        Play({"look BigBox-open"});
+        if (count == 2) {
+            // The box is gone 2.3 s after the tap, and the button follows 0.3 s later.
+            Play({"wait 0.95"});
+            EXPECT_FALSE(Locate("BtnGetReward").IsActive());
+            Play({"wait 0.2"});
+            EXPECT_TRUE(Locate("BtnGetReward").IsActive());
+        }
+        Play({"wait 3", fmt::format("look BigBox-{}", count)});
+        // More rewards than cards deal none.
         for (int card = 1; card <= 4; ++card)
-            EXPECT_EQ(Locate(fmt::format("BigBoxRewardTipItem{}", card)).IsActive(), card <= count);
+            EXPECT_EQ(Locate(fmt::format("BigBoxRewardTipItem{}", card)).IsActive(), card <= count && count <= 4);
         Play({"tap BtnGetReward", "back", "wait 1.4", "look BigBox-flying", "wait 2"});
         EXPECT_EQ(closings, 1);
         EXPECT_EQ(UIMgr::Inst().GetFrontShowUIName(), "LandScene");

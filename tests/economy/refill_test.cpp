@@ -92,21 +92,24 @@ TEST_F(Well, StartUpCreditsTheTimeAway) {
     }
 }
 
-TEST_F(Well, StartsFullAndRefillsDuringAPauseAsItDoesWhileClosed) {
+TEST_F(Well, StartsFullAndGainsOneEnergyForEachReturnFromAPause) {
     Launch();
     WanliWellMgr& well = WanliWellMgr::Inst();
     EXPECT_EQ(well.OnWanliWellBtnGetClickCall(), 12);
     EXPECT_EQ(Entry(kEnergyKey), "17");
 
     Pause(620);
-    EXPECT_EQ(Entry(kWellKey), "1_10_12_0");
-    EXPECT_EQ(Entry(kWellTimerKey), "2031-03-10-12-10-00");
-    EXPECT_EQ(well.OnWanliWellBtnGetClickCall(), 10);
-    EXPECT_EQ(well.GetLastTime(), 40);
+    EXPECT_EQ(Entry(kWellKey), "1_1_12_0");
+    EXPECT_EQ(Entry(kWellTimerKey), "2031-03-10-12-10-20");
+    EXPECT_EQ(well.GetLastTime(), 60);
+    Wait(60.5);
+    EXPECT_EQ(Entry(kWellKey), "1_2_12_0");
 
-    Pause(3600);
-    well.SetSprogGuideDoneState(1);
-    EXPECT_EQ(Entry(kWellKey), "1_12_12_1");
+    Quit();
+    SetEntry(kWellKey, "1_11_12_0");
+    Launch();
+    Pause(600);
+    EXPECT_EQ(Entry(kWellKey), "1_12_12_0");
     EXPECT_EQ(Entry(kWellTimerKey), "0");
 }
 

@@ -10,6 +10,18 @@
 
 namespace posy {
 
+void WanliWellTimer::OnTimeUpdate(float passTime) {
+    if (!IsTimerUpdateRun() || passTime < GetTimerCurTimeFloatCount()) {
+        BaseTimerItem::OnTimeUpdate(passTime);
+        return;
+    }
+    StopInterval();
+    // The next minute runs before the well tells its views, so that they show it.
+    if (Room() > 1)
+        StartInterval();
+    Credit(1);
+}
+
 void WanliWellTimer::OnTick() {
     WanliWellMgr::Inst().countdownChanged(GetTimerCurTimeIntCount());
 }

@@ -6,10 +6,14 @@
 
 namespace posy {
 
-/// Drips one energy a minute into the wishing well.
+/// Drips one energy a minute into the wishing well. A start-up credits every minute that passed while the game was
+/// closed, but a return from the background ends only the minute that was running: it gives one energy and the next
+/// minute starts then.
 class WanliWellTimer : public RefillTimer {
 public:
     WanliWellTimer() : RefillTimer(TimerItemType::EnumWanliWell) {}
+
+    void OnTimeUpdate(float passTime) override;
 
 private:
     void OnTick() override;

@@ -9,12 +9,6 @@
 #include "runtime/ui/button.h"
 
 namespace posy {
-namespace {
-
-constexpr char kEmptyCell[] = "ui_cell";
-
-} // namespace
-
 void FlowerNeeds::Bind() {
     for (int index = 0; Object* cell = Cell(index); ++index) {
         cell->Child<Button>("BtnAdd").clicked.Add(*this, [this, index] { addClicked(m_needs.at(index)); });
@@ -30,25 +24,7 @@ void FlowerNeeds::Bind() {
 
 void FlowerNeeds::SetNeeds(std::vector<FlowerNeed> needs) {
     m_needs = std::move(needs);
-    LayOut(static_cast<int>(m_needs.size()));
-}
-
-void FlowerNeeds::ShowEmptyCells() {
-    m_needs.clear();
-    int count = 0;
-    while (Cell(count))
-        ++count;
-    LayOut(count);
-}
-
-Object* FlowerNeeds::Cell(int index) const {
-    return Obj().Find(fmt::format("{}{}", m_sCellName, index + 1));
-}
-
-void FlowerNeeds::LayOut(int shownCells) const {
     for (int index = 0; Object* cell = Cell(index); ++index) {
-        cell->SetActive(index < shownCells);
-        cell->SetPosition({static_cast<float>(2 * index + 1 - shownCells) * m_fPitch / 2, cell->Position().y});
         if (index < std::ssize(m_needs))
             Fill(*cell, m_needs[index]);
         else
@@ -56,9 +32,12 @@ void FlowerNeeds::LayOut(int shownCells) const {
     }
 }
 
+Object* FlowerNeeds::Cell(int index) const {
+    return Obj().Find(fmt::format("{}{}", m_sCellName, index + 1));
+}
+
 void FlowerNeeds::Fill(Object& cell, const FlowerNeed& need) const {
     const bool isMet = need.IsMet();
-    cell.Child<Image>("BtnTip").SetSprite(ObjSprites::GetCellSpriteByItemId(need.itemId));
     cell.Child<Image>("ImgItemIcon")
         .SetSprite(need.isSeedling ? FlowerRow(need.itemId).SeedingIcon : ItemRow(need.itemId).IconSmall);
     cell.Child<Text>("TextItemNum")
@@ -72,7 +51,6 @@ void FlowerNeeds::Fill(Object& cell, const FlowerNeed& need) const {
 }
 
 void FlowerNeeds::Empty(Object& cell) {
-    cell.Child<Image>("BtnTip").SetSprite(kEmptyCell);
     for (const char* part : {"ImgItemIcon", "TextItemNum", "ImgSeedTag", "ImgMeetTag", "BtnAdd"})
         cell.Child(part).Hide();
 }

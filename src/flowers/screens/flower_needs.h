@@ -7,18 +7,15 @@
 
 namespace posy {
 
-/// A centred row of cells that set a price against what the player holds. A tap on one explains its item.
+/// A row of cells that set a price against what the player holds, in their order; a cell beyond the price stays in
+/// its place, empty. A tap on a filled one explains its item.
 ///
-/// Layout: `{ "cells": the name of those children before their number, "pitch", "shortage": the colour of a count that
-/// falls short }`.
+/// Layout: `{ "cells": the name of those children before their number, "shortage": the colour of a count that falls
+/// short }`.
 class FlowerNeeds : public Widget {
 public:
-    void Configure(const Fields& settings) override {
-        settings("cells", m_sCellName)("pitch", m_fPitch)("shortage", m_sShortageColor);
-    }
+    void Configure(const Fields& settings) override { settings("cells", m_sCellName)("shortage", m_sShortageColor); }
     void SetNeeds(std::vector<FlowerNeed> needs);
-    /// Every cell, with nothing in it: the row of a price that is yet to come.
-    void ShowEmptyCells();
 
     /// The "+" of something that is missing.
     Signal<FlowerNeed> addClicked;
@@ -27,14 +24,11 @@ private:
     void Bind() override;
     /// Counted from 0; null past the last.
     Object* Cell(int index) const;
-    /// Shows the first `shownCells`, centred, and fills those that have a need.
-    void LayOut(int shownCells) const;
     void Fill(Object& cell, const FlowerNeed& need) const;
     static void Empty(Object& cell);
 
     std::vector<FlowerNeed> m_needs;
     std::string m_sCellName;
-    float m_fPitch = 0;
     std::string m_sShortageColor;
 };
 

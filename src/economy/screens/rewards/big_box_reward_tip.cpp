@@ -20,17 +20,19 @@ constexpr float kBoxScale = 2.2f;
 constexpr char kMoveBox[] = "ObjBoxRewardAct/ImgBox";
 constexpr char kCollect[] = "ObjRewardShow/BtnGetReward";
 
-/// The rewards in the order of the cards' places, chosen so that their flights to the HUD do not cross.
+/// The rewards in the order of the cards' places, chosen so that their flights to the HUD do not cross. More rewards
+/// than cards deal none: no order pays that many.
 std::vector<RewardItemStruct> InDealingOrder(std::vector<RewardItemStruct> rewards) {
-    std::erase_if(rewards, [](const RewardItemStruct& reward) {
-        return ObjSprites::GetIconSpriteByItemTypeAndItemId(reward.rewardItemId).empty();
-    });
-    rewards.resize(std::min<std::size_t>(rewards.size(), kCardCount));
+    if (rewards.size() > kCardCount)
+        return {};
     std::ranges::stable_sort(rewards, {}, [targets = UIMgr::Shared<SpecialTransformMgr>()](const auto& reward) {
         return targets->GetTransformByRewardType(reward.rewardItemType, reward.rewardItemId).WorldPosition().x;
     });
     if (const std::size_t count = rewards.size(); count > 2)
         std::swap(rewards[count - 3], rewards[count - 2]);
+    std::erase_if(rewards, [](const RewardItemStruct& reward) {
+        return ObjSprites::GetIconSpriteByItemTypeAndItemId(reward.rewardItemId).empty();
+    });
     return rewards;
 }
 
@@ -60,7 +62,7 @@ void BigBoxRewardTip::RefreshUIShow() {
     Obj().Get<Animator>().Stop();
     Obj().SetAlpha(1);
     m_pStage->SetScale(1);
-    for (const char* path : {"Glow", "ObjCardsLight", "Box1", "Box2", "EffectBoxOpen1", "EffectBoxOpen2", kCollect})
+    for (const char* path : {"Glow", "Box1", "Box2", "EffectBoxOpen1", "EffectBoxOpen2", kCollect})
         OnStage(path).Hide();
     for (int i = 0; i < kCardCount; ++i)
         Card(i).Hide();
@@ -69,8 +71,6 @@ void BigBoxRewardTip::RefreshUIShow() {
 
 void BigBoxRewardTip::PlayOpenAnim(Action done) {
     m_onReadyToCollect = std::move(done);
-    Child("Backdrop").SetAlpha(0);
-    Animate(Child("Backdrop")).FadeTo(1, 0.2f);
     if (m_bShouldShowMoveBox)
         PlayBoxMoveAnim();
     else
@@ -102,16 +102,17 @@ void BigBoxRewardTip::PlayBoxShowAnim() {
         Object& box = Box(number);
         box.SetPosition(glow.Position() - Vec2{0, 100});
         box.SetScale(0.5f);
-        box.Show();
         box.Get<Skeleton>().SetSpeed(1);
-        box.Get<Skeleton>().Play("daiji", true);
         const Vec2 rest = OnStage(fmt::format("ObjBoxRestPos{}", number)).Position();
-        Schedule(*this).On(box).Wait(0.05f).ScaleTo(kBoxScale, 0.2f).With().MoveTo(rest, 0.3f, Ease::InExpo);
+        Tween appear = Schedule(*this).On(box).Wait(0.05f).Call([&box] {
+            box.Show();
+            box.Get<Skeleton>().Play("daiji", true);
+        });
+        appear.ScaleTo(kBoxScale, 0.2f).With().MoveTo(rest, 0.3f, Ease::InExpo);
     }
 }
 
 void BigBoxRewardTip::SetBoxCanSelect(bool can) const {
-    OnStage("ObjPickTip").SetActive(can);
     for (const int box : kBoxes)
         Box(box).SetInputLocked(!can);
 }
@@ -127,8 +128,7 @@ void BigBoxRewardTip::OnBoxClick(int chosen) {
 }
 
 void BigBoxRewardTip::DealCards(Skeleton& box) {
-    OnStage("EffectBoxOpen1").Show();
-    OnStage("ObjCardsLight").Show();
+    RestartEffect(OnStage("EffectBoxOpen1"));
     PlaySound(SoundType::SystemOpen);
     if (m_nShowItemNum > 0)
         FlipCard(0);
@@ -142,10 +142,11 @@ void BigBoxRewardTip::DealCards(Skeleton& box) {
         });
         deal.Wait(0.3f);
     }
-    deal.ScaleTo(0, 0.3f).Call([this, &box] {
-        box.Hide();
-        PopCollectButton();
-    });
+    deal.ScaleTo(0, 0.3f).Call([&box] { box.Hide(); });
+    // After the last of several cards the button waits a moment; after a single card it comes at once.
+    if (m_nShowItemNum > 1)
+        deal.Wait(0.3f);
+    deal.Call([this] { PopCollectButton(); });
 }
 
 void BigBoxRewardTip::FlipCard(int index) const {
@@ -168,7 +169,6 @@ void BigBoxRewardTip::PopCollectButton() {
 
 void BigBoxRewardTip::PlayCloseAnim(Action done) {
     OnStage(kCollect).Hide();
-    Animate(Child("Backdrop")).FadeTo(0.4f, 0.8f); // Lets the player see the counters rise.
     for (int i = 0; i < m_nShowItemNum; ++i)
         Card(i).ShowRewardMoveTip();
     Delay(*this, 2, [this, done] { PlayClipThen(Obj(), "BigBoxRewardHideAnim", "AfterVideoRewardHideAnim", done); });

@@ -26,6 +26,10 @@ constexpr std::array<float, 5> kSlotSteps{0, 400, 250, 240, 200};
 /// The places in a row of one to three wealth tags.
 constexpr float kTagX[3][3] = {{-50}, {-200, 150}, {-350, -50, 240}};
 constexpr float kSecondsPerSlot = 0.25f;
+/// A tag's show clip grows it from here.
+constexpr float kTagStartScale = 0.6f;
+/// The popup stays this long after the confirm, while the icons fly.
+constexpr float kSecondsToHide = 1;
 
 struct WealthTag {
     int itemId;
@@ -66,8 +70,6 @@ void GetRewardForm::RefreshUIShow() {
     FillTags(usesTags ? m_reward.wealth : std::vector<ShownReward::Entry>{});
     ShowCounts(1);
 
-    Object& panel = Child("ObjContent/ImgBg");
-    panel.SetSize({inSlots.size() > 2 ? 1060 : 820, panel.Size().y});
     Child("ObjContent/ObjRewardItems").SetPosition({0, usesTags ? 0 : -80});
     Child("ObjContent/BtnConfim").SetPosition({m_reward.offersDouble ? -220 : 0, -370});
     SetShown("ObjContent/BtnDouble", m_reward.offersDouble);
@@ -81,7 +83,7 @@ void GetRewardForm::FillSlots(const std::vector<ShownReward::Entry>& entries) {
         const ShownReward::Entry& entry = entries[i];
         Object& slot = Child(fmt::format("ObjContent/ObjRewardItems/ObjRewardItem{}", i + 1));
         slot.SetPosition({CenteredX(i, count, kSlotSteps[count - 1]), 90});
-        slot.SetScale(count > 2 ? 1 : 1.4f);
+        slot.SetScale(1);
         slot.Child<Image>("ImgRewardTag")
             .SetSprite(entry.isSeedling ? ObjSprites::GetSeedlingSpriteByFlowerId(entry.id)
                                         : ObjSprites::GetIconSpriteByItemTypeAndItemId(entry.id));
@@ -94,7 +96,7 @@ void GetRewardForm::FillTags(const std::vector<ShownReward::Entry>& entries) {
     for (const ShownReward::Entry& entry : entries) {
         const WealthTag& kind = *std::ranges::find(kWealthTags, entry.id, &WealthTag::itemId);
         Object& tag = Child(kind.path);
-        tag.SetScale(1);
+        tag.SetScale(kTagStartScale);
         tag.SetPosition({kTagX[entries.size() - 1][m_tags.size()], -130});
         m_tags.push_back({tag, tag.Child(kind.text), entry});
     }
@@ -147,8 +149,6 @@ void GetRewardForm::RewardDouble() {
     DotDataMgr::Inst().OnGetPetExploreDoubleCall();
     SetShown("ImgStopTouch", true);
     ShowCounts(2);
-    for (const Display& slot : m_slots)
-        slot.object->Get<Animator>().Play("GetRewardItemShowAnim");
     ShowToast(Tr(kDoubledText));
     Delay(*this, 1, [this] { Close(); });
 }
@@ -162,7 +162,7 @@ void GetRewardForm::PlayCloseAnim(Action done) {
         slot.FlyAway(CommonMgr::RewardItemEffectColor);
     for (const Display& tag : m_tags)
         Animate(*tag.object).ScaleTo(0, 0.2f).Call([tag] { tag.FlyAway(); });
-    PlayClipThen(Obj(), "GetRewardFormHideAnim", "HideGetRewardForm", std::move(done));
+    Delay(*this, kSecondsToHide, std::move(done));
 }
 
 void GetRewardForm::AfterHideAnim() {

@@ -20,6 +20,8 @@ namespace {
 constexpr char kOldLevel[] = "ObjContent/ImgLvBg/TextPlayerOldLv";
 constexpr char kNewLevel[] = "ObjContent/ImgLvBg/TextPlayerNewLv";
 constexpr float kRollDistance = 100;
+/// From the tap to the shrinking of the popup, while the icons fly to the portrait.
+constexpr float kSecondsOfFlight = 1.1f;
 /// The distance between neighbours in a row of one to four icons.
 constexpr std::array<float, 4> kIconSteps{0, 360, 250, 254};
 
@@ -69,8 +71,6 @@ void PlayerLvUpTipForm::RefreshRewardData(const PlayerLvUpData& level) {
 
 void PlayerLvUpTipForm::PlayOpenAnim(Action done) {
     Content().SetScale(1);
-    Child("Backdrop").SetAlpha(0);
-    Animate(Child("Backdrop")).FadeTo(1, 0.2f);
     auto& badge = Child<Skeleton>("ObjContent/ObjBadge/LvUpBadge");
     badge.Obj().SetScale(0.01f);
     Animate(badge.Obj()).ScaleTo(1, 0.1f);
@@ -86,17 +86,19 @@ void PlayerLvUpTipForm::PlayOpenAnim(Action done) {
 
 void PlayerLvUpTipForm::PlayCloseAnim(Action done) {
     SetShown("BtnFormClose", false);
-    SetShown("ObjContent/TextCloseTip", false);
-    Animate(Child("ObjContent/ObjRewrdNode")).Wait(0.3f).FadeTo(0, 0.3f);
     for (std::size_t i = 0; i < m_shownItemIds.size(); ++i) {
         Animate(RewardIcon(i)).ScaleTo(0, 0.2f).Call([this, i] {
             UIMgr::Shared<RewardItemMoveEffect>()->FlyItemToPortrait(m_shownItemIds[i], RewardIcon(i).WorldPosition());
         });
     }
     PlaySound(SoundType::Item_add_lizi);
-    Delay(*this, 1.1f, [this, done] {
-        PlayerMgr::Inst().RefreshAllShow();
-        StandardForm::PlayCloseAnim(done);
+    Delay(*this, kSecondsOfFlight, [this, done] {
+        const PlayerMgr& player = PlayerMgr::Inst();
+        player.RefreshEnergyShow();
+        player.RefreshGoldShow();
+        player.RefreshDiamondShow();
+        Content().SetScale(1);
+        Animate(Content()).ScaleTo(1.05f, 0.1f).ScaleTo(0, 0.2f).Call(done);
     });
 }
 

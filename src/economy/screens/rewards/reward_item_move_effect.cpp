@@ -38,7 +38,7 @@ void MoveEffectItemTemplate::MoveToPos(std::string_view sprite, Vec2 startPos, V
 
     const Vec2 goal = Obj().Parent()->ToLocal(moveToPos);
     const float seconds = glm::distance(startPos, moveToPos) / kFlightSpeed;
-    Animate(Child(kIcon)).ScaleTo(0.3f, seconds, Ease::InQuad);
+    Animate(Child(kIcon)).ScaleTo(0.3f, seconds);
     // Sideways at an even pace while it gathers speed upwards: that makes the curve.
     Tween flight = Animate(Obj());
     flight.MoveXTo(goal.x, seconds, Ease::Linear).With().MoveYTo(goal.y, seconds, Ease::InCubic);

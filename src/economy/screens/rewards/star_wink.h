@@ -10,8 +10,9 @@ namespace posy {
 class StarWink : public Component {
 public:
     void OnEnabled() override {
+        // The first growth takes a whole number of hundredths of a second, from none to 99.
         Obj().SetScale(0);
-        Schedule(*this).On(Obj()).ScaleTo(1, RandomRange(0.f, 1.f)).Call([this] {
+        Schedule(*this).On(Obj()).ScaleTo(1, static_cast<float>(RandomRange(0, 100)) * 0.01f).Call([this] {
             Schedule(*this).On(Obj()).ScaleTo(0, 0.5f).ScaleTo(1, 0.5f).Loop();
         });
     }

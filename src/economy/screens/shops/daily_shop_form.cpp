@@ -50,7 +50,6 @@ void DailyShopForm::RefreshUIShow() {
     const std::string videoAmount = fmt::format("ObjContent/{}", m_videoText);
     SetText(videoAmount, fmt::format("x{}", shop.GetVideoAmount()));
     SetShown(videoAmount, shop.HasVideoLeft());
-    SetShown("ObjContent/TextVideoDone", !shop.HasVideoLeft());
     SetText("ObjContent/TextVideoNum", fmt::format("{}/{}", shop.GetVideoNum(), DailyShop::GetVideoMaxNum()));
 }
 
@@ -61,7 +60,7 @@ void DailyShopForm::RefreshPack(int pack) const {
     SetText(content + "TextGemNum", DailyShop::GetPackCost(pack));
     for (const char* mark : {"TextItemFree", "TextItemFree1"})
         SetShown(content + mark, isFree);
-    for (const char* mark : {"ImgPriceBg", "ImgTagGem", "TextGemNum"})
+    for (const char* mark : {"ImgTagGem", "TextGemNum"})
         SetShown(content + mark, !isFree);
 }
 
@@ -96,22 +95,33 @@ void DailyShopForm::ShowReward(const RewardItemStruct& reward) {
     UIMgr::Shared<ObjAllRewardTips>()->ShowObjNormalRewardTip({reward}, WhileAlive(*this, afterClose));
 }
 
+void EnergyShopForm::Bind() {
+    DailyShopForm::Bind();
+    Child("ObjContent/EnergyTimeUpdate").SetActive(false);
+}
+
+void EnergyShopForm::OnShow(const std::string& /*paraStr*/) {
+    Child<EnergyTimeUpdate>("ObjContent/EnergyTimeUpdate").OnFormShowCall();
+}
+
+void EnergyShopForm::OnHide() {
+    Child<EnergyTimeUpdate>("ObjContent/EnergyTimeUpdate").OnFormCloseCall();
+}
+
 void EnergyTimeUpdate::Bind() {
     PlayerMgr::Inst().energyCountdownChanged.Add(*this, [this](int lastTime) {
-        if (Obj().IsActiveInTree())
+        if (m_bIsFormShown)
             RefreshTextTimeShow(lastTime);
     });
 }
 
-void EnergyTimeUpdate::OnEnabled() {
+void EnergyTimeUpdate::OnFormShowCall() {
     RefreshTextTimeShow(PlayerMgr::Inst().GetEnergyTimerLastTimeNum());
+    m_bIsFormShown = true;
 }
 
 void EnergyTimeUpdate::RefreshTextTimeShow(int lastTime) const {
-    const bool isRunning = PlayerMgr::Inst().IsEnergyTimerRunning();
     SetText("TextTime", MinutesAndSeconds(lastTime));
-    SetShown("TextTime", isRunning);
-    SetShown("TextFull", !isRunning);
 }
 
 } // namespace posy

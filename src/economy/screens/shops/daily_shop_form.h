@@ -13,8 +13,9 @@ protected:
     /// The last two name the text that gives a pack's amount, and the one for the next video's.
     DailyShopForm(std::string_view formName, DailyShop& (*shop)(), const char* packText, const char* videoText);
 
-private:
     void Bind() override;
+
+private:
     void RefreshUIShow() override;
     void AfterShowAnim() override;
 
@@ -38,16 +39,25 @@ public:
 class EnergyShopForm : public DailyShopForm {
 public:
     EnergyShopForm();
+
+private:
+    void Bind() override;
+    void OnShow(const std::string& paraStr) override;
+    void OnHide() override;
 };
 
-/// Counts down to the next energy, or says that energy is full.
+/// Keeps the time to the next energy written while its form is open, "00:00" when none regenerates. Its form holds
+/// it hidden.
 class EnergyTimeUpdate : public Widget {
 public:
-    void OnEnabled() override;
+    void OnFormShowCall();
+    void OnFormCloseCall() { m_bIsFormShown = false; }
 
 private:
     void Bind() override;
     void RefreshTextTimeShow(int lastTime) const;
+
+    bool m_bIsFormShown = false;
 };
 
 } // namespace posy

@@ -29,8 +29,17 @@ const ItemData& ItemOf(const ShopGroupData& goods) {
     return *ItemConfigMgr::Inst().GetItemDataById(goods.GoodsId);
 }
 
+/// The seedling word follows the flower's name at once, but an English word needs its space.
 std::string NameOf(const ShopGroupData& goods) {
-    return ItemOf(goods).GetName() + (IsSeedlings(goods) ? Tr(kSeedlingText) : "");
+    return IsSeedlings(goods) ? ItemOf(goods).GetName() + ByLanguage("", " ") + Tr(kSeedlingText)
+                              : ItemOf(goods).GetName();
+}
+
+/// What a purchase says: the seedling word comes as a word of its own.
+std::string BoughtText(const ShopGroupData& goods) {
+    const std::string what =
+        IsSeedlings(goods) ? fmt::format("{} {}", ItemOf(goods).GetName(), Tr(kSeedlingText)) : ItemOf(goods).GetName();
+    return fmt::format("{} {} x {}", Tr(kBoughtText), what, goods.SalePerTime);
 }
 
 std::string IconOf(const ShopGroupData& goods) {
@@ -118,7 +127,7 @@ void GemsShopForm::OnBtnBuyClick() {
     const ShopBuyResult result = BaseShopMgr::Buy(goods);
     PlaySound(result == ShopBuyResult::Bought ? SoundType::SprogGuide : SoundType::dianji_cuowu);
     if (result == ShopBuyResult::Bought) {
-        ShowToast(fmt::format("{} {} x {}", Tr(kBoughtText), NameOf(goods), goods.SalePerTime));
+        ShowToast(BoughtText(goods));
     } else if (result == ShopBuyResult::TooLittleGold) {
         ShowToast(Tr(kTooLittleGoldText));
     } else if (result == ShopBuyResult::TooFewDiamonds) {

@@ -7,6 +7,7 @@
 #include "framework/platform/dot_data_mgr.h"
 #include "framework/ui/toast.h"
 #include "framework/ui/widgets/countdown_text.h"
+#include "framework/ui/widgets/hint_bob.h"
 #include "tasks/rules/features/system_open_mgr.h"
 
 namespace posy {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kNotOpenText = 2018040;
 constexpr int kDescriptionText = 2020001;
 constexpr int kCollectedText = 2020002;
+constexpr char kEnergyTag[] = "BtnTreviFountain/ImgEnergyTag";
+constexpr float kTagBob = 10;
 
 std::string InWell(const char* path) {
     return fmt::format("ObjContent/ObjWanLiWellContent/{}", path);
@@ -66,16 +69,24 @@ void TheviFountainForm::OnBtnGetClick() {
 }
 
 void BuildTrevifountain::Bind() {
+    m_fTagRestY = Child(kEnergyTag).Position().y;
     WanliWellMgr::Inst().dataChanged.Add(*this, [this] { OnWanliWellDataChangeCall(); });
     OnWanliWellDataChangeCall();
 }
 
-void BuildTrevifountain::OnWanliWellDataChangeCall() const {
+void BuildTrevifountain::OnWanliWellDataChangeCall() {
     const bool isOpen = SystemOpenMgr::Inst().IsSystemOpened(SystemTypeEnum::WanliWell);
     const int stored = isOpen ? WanliWellMgr::Inst().GetHaveDoneEnergyNum() : 0;
     SetText("BtnTreviFountain/TextEnergyNum", fmt::format("x {}", stored));
-    SetShown("BtnTreviFountain/TextEnergyNum", isOpen);
-    SetShown("BtnTreviFountain/ImgEnergyTag", stored > 0);
+    Object& tag = Child(kEnergyTag);
+    if (stored <= 0) {
+        KillTweens(tag);
+        tag.Hide();
+        m_bIsTagBobbing = false;
+    } else if (!std::exchange(m_bIsTagBobbing, true)) {
+        tag.Show();
+        StartHintBob(tag, m_fTagRestY, kTagBob);
+    }
 }
 
 } // namespace posy

@@ -20,7 +20,10 @@ private:
 /// The well on the map, with a floating tag while there is energy to collect.
 class BuildTrevifountain : public Widget {
     void Bind() override;
-    void OnWanliWellDataChangeCall() const;
+    void OnWanliWellDataChangeCall();
+
+    float m_fTagRestY = 0;
+    bool m_bIsTagBobbing = false;
 };
 
 } // namespace posy

@@ -47,7 +47,6 @@ void WareHouseForm::RefreshUIShow() {
 void WareHouseForm::PlayOpenAnim(Action done) {
     // The frame that fills the shelves is a long one, and would swallow the start of the animation.
     Content().SetScale(0);
-    Child("Backdrop").SetAlpha(0);
     Delay(*this, kOpenDelay, [this, done] {
         PlaySound(SoundType::tankuang_pop);
         StandardForm::PlayOpenAnim(done);
@@ -66,7 +65,6 @@ void WareHouseForm::ShowShelf(std::size_t shelf) {
     }
     RefreshScrolShow();
     const std::vector<WareItemStruct>& items = m_shelves[shelf];
-    SetShown("ObjContent/ObjEmpty", items.empty());
     Select(items.empty() ? 0 : items.front().ItemId);
 }
 

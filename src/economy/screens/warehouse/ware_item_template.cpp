@@ -45,7 +45,8 @@ void WareItemTemplate::OnItemSelCall(bool isSel) const {
 
 void WareHouseSeelItemInfo::SetSelItemId(int itemId) const {
     const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(itemId);
-    SetActive(item != nullptr);
+    for (const char* path : {"ImgItemIcon", "VaseGoodTemplate", "TextItemName", "TextItemInfo", "ImgQuality"})
+        SetShown(path, item != nullptr);
     if (!item)
         return;
     ShowItem(*item, Child<Image>("ImgItemIcon"), Child<VaseGoodTemplate>("VaseGoodTemplate"));

@@ -111,8 +111,10 @@ int CultivateForm::SpeedUpPrice() const {
 }
 
 void CultivateForm::RefreshSpeedButtons() const {
+    // Without a price the last one stays written on the disabled button.
     const int price = SpeedUpPrice();
-    SetText("ObjContent/SpeedUpBtns/BtnSpeedGem/TextBtnNormal/TextGemNum", price);
+    if (price > 0)
+        SetText("ObjContent/SpeedUpBtns/BtnSpeedGem/TextBtnNormal/TextGemNum", price);
     SetButtonEnabled(kGemButton, price > 0);
     SetButtonEnabled(kVideoButton, price > 0);
 }

@@ -3,10 +3,20 @@
 #include "flowers/rules/cultivate_config_mgr.h"
 #include "flowers/screens/flower_rows.h"
 #include "framework/ui/widgets/countdown_text.h"
+#include "framework/ui/widgets/hint_bob.h"
 #include "runtime/anim/particles.h"
 #include "runtime/anim/tween.h"
 
 namespace posy {
+namespace {
+
+constexpr float kFlowerBob = 15;
+
+} // namespace
+
+void CultivatePenItem::Bind() {
+    m_fFlowerRestY = Child("ImgFlower").Position().y;
+}
 
 void CultivatePenItem::InitData(int penIndex, bool isJustUnlocked) {
     m_nPenItemIndex = penIndex;
@@ -24,13 +34,11 @@ void CultivatePenItem::RefreshUIShow() {
     SetShown("ImgDropSeed", false);
     SetShown("ImgLockPen", !isOpen);
     SetShown("ImgPen", isOpen);
-    SetShown("ImgEmptyTip", isOpen && state == PenPlant::Empty);
     for (const char* path : {"ImgNumBg", "ImgNameBg"})
         SetShown(path, state != PenPlant::Empty);
     for (const char* path : {"ImgPlant", "ImgTimeBg"})
         SetShown(path, state == PenPlant::Growing);
-    for (const char* path : {"ImgFlower", "ImgDoneGlow", "ImgDoneTag"})
-        SetShown(path, state == PenPlant::Done);
+    ShowDoneFlower(state == PenPlant::Done);
     if (state != PenPlant::Empty) {
         const int flowerId = pen.PlantSeedId;
         const auto* batch =
@@ -43,13 +51,23 @@ void CultivatePenItem::RefreshUIShow() {
     OnTimeUpdateCall(greenhouse.GetPenSecondsLeft(m_nPenItemIndex));
 }
 
+void CultivatePenItem::ShowDoneFlower(bool isDone) {
+    Object& flower = Child("ImgFlower");
+    if (!isDone) {
+        KillTweens(flower);
+        m_bIsDoFlowerAnim = false;
+    } else if (!std::exchange(m_bIsDoFlowerAnim, true)) {
+        StartHintBob(flower, m_fFlowerRestY, kFlowerBob);
+    }
+    flower.SetActive(isDone);
+}
+
 void CultivatePenItem::OnTimeUpdateCall(int lastTime) {
     SetText("ImgTimeBg/TextTime", HoursMinutesAndSeconds(lastTime));
     timeChanged();
 }
 
 void CultivatePenItem::OnPlantCall() {
-    SetShown("ImgEmptyTip", false);
     Object& seed = Child("ImgDropSeed");
     KillTweens(seed);
     seed.SetPosition({0, 100});

@@ -22,10 +22,15 @@ public:
     Signal<> timeChanged;
 
 private:
+    void Bind() override;
     void RefreshUIShow();
+    /// A done pen's flower bobs until it is harvested.
+    void ShowDoneFlower(bool isDone);
 
     int m_nPenItemIndex = 1;
     bool m_bIsJustUnlocked = false;
+    bool m_bIsDoFlowerAnim = false;
+    float m_fFlowerRestY = 0;
 };
 
 } // namespace posy

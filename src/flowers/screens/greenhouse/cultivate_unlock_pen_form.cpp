@@ -1,6 +1,5 @@
 #include "flowers/screens/greenhouse/cultivate_unlock_pen_form.h"
 
-#include "economy/rules/player_mgr.h"
 #include "flowers/rules/flower_cultivate_mgr.h"
 #include "flowers/rules/flowerpot_config_mgr.h"
 #include "framework/data/common_mgr.h"
@@ -35,15 +34,10 @@ void CultivateUnlockPenForm::OnShow(const std::string& paraStr) {
         Close();
         return;
     }
-    const bool isLevelReached = PlayerMgr::Inst().PlayerLv() >= row->UnlockLv;
-    const bool isAffordable = FlowerCultivateMgr::IsPenAffordable(m_nLockPenIndex);
     SetText("ObjContent/ImgBg4/TextLv", row->UnlockLv);
     SetText("ObjContent/ImgBg5/TextItemNum", row->NeedItemNum);
     SetSprite("ObjContent/ImgBg5/ImgItemType", IconOf(row->NeedItemTypeId));
-    SetShown("ObjContent/TextReady", isAffordable);
-    SetShown("ObjContent/TextNeedLevel", !isLevelReached);
-    SetShown("ObjContent/TextNeedPrice", isLevelReached && !isAffordable);
-    SetButtonEnabled("ObjContent/BtnUnlock", isAffordable);
+    SetButtonEnabled("ObjContent/BtnUnlock", FlowerCultivateMgr::IsPenAffordable(m_nLockPenIndex));
 }
 
 void CultivateUnlockPenForm::AfterHideAnim() {

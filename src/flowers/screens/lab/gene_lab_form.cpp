@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kGoldShortText = 2021006;
 constexpr int kNeedsShortText = 2021007;
-constexpr int kMoreToComeText = 2021008;
-constexpr int kAllFoundText = 2021009;
 constexpr int kLabGoodsShop = 1001;
 constexpr float kBloomSeconds = 1.8f;
 constexpr Color kPriceColor{0.55f, 0.41f, 0.24f};
@@ -82,8 +80,7 @@ void GeneLabForm::Select(std::size_t index) {
     if (hasFlower) {
         ShowDetail(FlowerRow(m_nSelShowSeedId));
     } else {
-        Child<FlowerNeeds>(kNeeds).ShowEmptyCells();
-        SetText("ObjContent/TextNoSeedTip", Tr(PlayerMgr::Inst().IsMaxLv() ? kAllFoundText : kMoreToComeText));
+        Child<FlowerNeeds>(kNeeds).SetNeeds({});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "flowers/screens/flower_rows.h"
 #include "flowers/screens/flower_stars.h"
+#include "framework/ui/widgets/hint_bob.h"
 #include "runtime/ui/grid.h"
 #include "runtime/ui/scroll_view.h"
 #include "tasks/rules/features/system_open_mgr.h"
@@ -13,6 +14,8 @@ namespace {
 /// The two highest qualities have no stars to gain, and no tab.
 constexpr int kTabCount = 4;
 constexpr char kList[] = "ObjContent/ScrollSeed";
+constexpr float kHintBob = 10;
+constexpr float kScrollStep = 300;
 
 std::string TabPath(int quality) {
     return fmt::format("ObjContent/BtnType{}", quality);
@@ -25,6 +28,7 @@ std::string CardName(int flowerId) {
 } // namespace
 
 void CultiManualItemTemplate::Bind() {
+    m_fHintRestY = Child("BtnItem/ImgStarUpTip").Position().y;
     OnClick("BtnItem", [this] { CallIfSet(m_onClick); });
 }
 
@@ -37,11 +41,14 @@ void CultiManualItemTemplate::InitData(int flowerId, Action onClick) {
     SetSprite("BtnItem/ImgBg1", fmt::format("UICultivateManualItemBg_{}", item.Quality));
     SetSprite("BtnItem/ImgBg2", fmt::format("UICultivateManualItemBg1_{}", item.Quality));
     SetSprite("BtnItem/ImgFlowerIocn", item.IconSmall);
-    Child("BtnItem/ImgFlowerIocn").SetAlpha(isUnlocked ? 1 : 0.45f);
     SetText("BtnItem/TextName", item.GetName());
     Child<FlowerStars>("BtnItem").ShowFlower(flowerId);
     SetShown("BtnItem/ImgMaxBg", isUnlocked && flowers.GetFlowerStarLv(flowerId) >= FlowerRow(flowerId).MaxLv);
-    SetShown("BtnItem/ImgStarUpTip", isUnlocked && flowers.IsFlowerCanStarUp(flowerId, item.Quality));
+    Object& hint = Child("BtnItem/ImgStarUpTip");
+    KillTweens(hint);
+    hint.SetActive(isUnlocked && flowers.IsFlowerCanStarUp(flowerId, item.Quality));
+    if (hint.IsActive())
+        StartHintBob(hint, m_fHintRestY, kHintBob);
     SetShown("BtnItem/ImgLockBg", !isUnlocked);
 }
 
@@ -79,10 +86,19 @@ void CultivateManualForm::ShowTab(int quality) {
 }
 
 void CultivateManualForm::ScrollTo(int flowerId) const {
+    if (flowerId == 0)
+        return;
     ScrollView& list = Child<ScrollView>(kList);
-    // In the list's own units: the form is still scaled as its closing left it.
-    if (const Object* card = list.Content().Find(CardName(flowerId)))
-        list.SetContentPosition({list.ContentPosition().x, -card->Position().y});
+    // In the list's own units: the form is still scaled as its closing left it. The list moves in steps of 300 until
+    // the card is no lower than the middle of the view.
+    const Object* card = list.Content().Find(CardName(flowerId));
+    float y = card ? card->Position().y : 0;
+    float offset = 0;
+    while (y < -list.Obj().Size().y / 2) {
+        y += kScrollStep;
+        offset += kScrollStep;
+    }
+    list.SetContentPosition({list.ContentPosition().x, offset});
 }
 
 void MenuBtnCultivateManual::Bind() {

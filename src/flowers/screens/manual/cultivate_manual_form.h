@@ -15,6 +15,7 @@ private:
     void Bind() override;
 
     Action m_onClick;
+    float m_fHintRestY = 0;
 };
 
 /// Lists the flowers by quality, and leads to their star-up form. The parameter is the quality, "_", and a flower

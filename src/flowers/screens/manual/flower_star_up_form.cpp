@@ -75,8 +75,9 @@ void FlowerStarUpForm::RefreshPanels() const {
     const int starLv = flowers.GetFlowerStarLv(flowerId);
     const bool isUnlocked = flowers.IsFlowerUnlocked(flowerId);
     const bool isAtMax = starLv >= FlowerRow(flowerId).MaxLv;
-    SetShown("ObjContent/BtnPrevious", m_nPage > 0);
-    SetShown("ObjContent/BtnNext", m_nPage + 1 < std::ssize(FlowerIds()));
+    // The pager's arrows stay in place, and go off at the ends.
+    SetButtonEnabled("ObjContent/BtnPrevious", m_nPage > 0);
+    SetButtonEnabled("ObjContent/BtnNext", m_nPage + 1 < std::ssize(FlowerIds()));
     SetShown(kLockPanel, !isUnlocked);
     SetShown(kMaxPanel, isUnlocked && isAtMax);
     SetShown(kRaisePanel, isUnlocked && !isAtMax);
@@ -87,9 +88,7 @@ void FlowerStarUpForm::RefreshPanels() const {
     } else {
         Child<FlowerFigures>(kRaisePanel).ShowFigures(flowerId, 1, starLv);
         Child<FlowerNeeds>(kRaisePanel).SetNeeds(FlowerUnlockAndStarMgr::GetStarUpNeedItemAndNum(starLv));
-        const bool canStarUp = flowers.IsFlowerCanStarUp(flowerId, GeneConfigMgr::kAnyQuality);
-        SetShown(kStarUpButton, canStarUp);
-        SetShown("ObjContent/CanLvUpContent/TextGather", !canStarUp);
+        SetShown(kStarUpButton, flowers.IsFlowerCanStarUp(flowerId, GeneConfigMgr::kAnyQuality));
     }
 }
 
