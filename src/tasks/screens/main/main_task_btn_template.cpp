@@ -96,13 +96,16 @@ void MainTaskBtnTemplate::DoShowAnim(Vec2 slot, float delay) {
     m_pAddAndShowSeq.ScaleTo(1.1f, 0.2f).ScaleTo(0.9f, 0.1f).ScaleTo(1, 0.1f);
 }
 
+float MainTaskBtnTemplate::SlideSeconds(float fromY, float toY) {
+    const float distance = std::abs(toY - fromY);
+    return distance == 0 ? 0 : std::clamp(distance / kSlideSpeed, kMinSlideSeconds, kMaxSlideSeconds);
+}
+
 float MainTaskBtnTemplate::SlideTo(Vec2 slot) {
     m_pMoveSeq.Kill();
-    const float distance = std::abs(slot.y - Obj().Position().y);
-    if (distance == 0)
-        return 0;
-    const float seconds = std::clamp(distance / kSlideSpeed, kMinSlideSeconds, kMaxSlideSeconds);
-    m_pMoveSeq = Animate(Obj()).MoveTo(slot, seconds);
+    const float seconds = SlideSeconds(Obj().Position().y, slot.y);
+    if (seconds > 0)
+        m_pMoveSeq = Animate(Obj()).MoveTo(slot, seconds);
     return seconds;
 }
 
