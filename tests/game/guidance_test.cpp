@@ -77,6 +77,13 @@ TEST_F(Guidance, AWeakHandIsDrawnWithItsViewAndOnlyADeactivatedTargetEndsIt) {
     EXPECT_FALSE(Locate("SkeletonHandTouch").IsAtOrBelow(Locate("CanvasUI/ObjMenues")));
 }
 
+TEST_F(Guidance, ATaskPopupThatAGuideWaitsForStillClosesAndLetsTheGuideOn) {
+    Play({"quit", "set-int DS_TaskItemState1061 1", "start", "wait 1", "tap MainTaskBtn1061/BtnMainTask", "wait 0.5"});
+    StartGuide({Step(100, Strong, kSettings)});
+    Play({"wait 0.5", "expect shown SprogGuideForm = false", "tap -300 -350", "wait 0.5",
+          "expect shown MainTaskInfoForm = false", "wait 0.5", "expect shown SkeletonHandTouch = true"});
+}
+
 TEST_F(Guidance, AStepThatWasCutShortOrTimedOutCannotEndALaterOne) {
     SprogGuideData timed = Step(200, Strong, kSettings, 201);
     timed.IsAuto = 1;
