@@ -1,13 +1,11 @@
 #include "tasks/screens/main/main_task_btn_template.h"
 
 #include "economy/screens/obj_sprites.h"
-#include "runtime/render/image.h"
 #include "tasks/rules/families/main_task_mgr.h"
 #include "tasks/rules/story/plot_mgr.h"
 #include "tasks/rules/task_item_class.h"
 #include "tasks/rules/task_mgr.h"
 #include "tasks/screens/main/main_task_info_form.h"
-#include "tasks/screens/task_needs.h"
 #include "tasks/screens/task_reward_item.h"
 
 #include <algorithm>
@@ -19,25 +17,6 @@ constexpr float kSlideSpeed = 3000, kMinSlideSeconds = 0.2f, kMaxSlideSeconds = 
 
 TaskState StateOf(const TaskItemClass& task) {
     return TaskMgr::Inst().GetTaskItemState(task.GetTaskId());
-}
-
-/// All the items of a task count, so that the bar is full only when the task is done.
-TaskProgress CardProgress(const TaskItemClass& task) {
-    const TNCItem& items = task.pTNCItem;
-    TaskProgress sum;
-    for (std::size_t i = 0; i < items.GetNeedItemIds().size(); ++i) {
-        sum.have += std::min(items.GetHaveItemNums()[i], items.GetNeedItemNums()[i]);
-        sum.need += items.GetNeedItemNums()[i];
-    }
-    return sum.need > 0 ? sum : GetTaskProgress(task);
-}
-
-/// The icon of the first item that is short, or else of the first need.
-std::string CardIcon(const TaskItemClass& task) {
-    if (const int itemId = task.pTNCItem.GetFirstShortItemId())
-        return GetTaskItemIcon(itemId);
-    const TaskNeeds needs = GetTaskNeeds(task);
-    return needs.entries.empty() ? "ui_star_on" : needs.entries.front().icon;
 }
 
 void AfterTakeBtnCall(const TaskItemClass& task, float cardHeight) {
@@ -59,7 +38,6 @@ void MainTaskBtnTemplate::InitWithTaskItemClass(TaskPtr task) {
     Obj().SetName(fmt::format("MainTaskBtn{}", row.ID));
     SetSprite("BtnMainTask/ImgTaskTag", ObjSprites::GetSpriteByName(row.FrameImg));
     SetText("BtnMainTask/TextTaskName", row.GetTaskName());
-    ShowTaskRewards(Child("BtnMainTask"), *m_pTaskItemClass);
     LeaveSlot();
 }
 
@@ -68,13 +46,6 @@ void MainTaskBtnTemplate::RefreshDataShow() const {
     const bool isTaken = StateOf(task) != TaskState::NotTaken;
     SetShown("BtnMainTask/ImgTipTake", !isTaken);
     SetShown("BtnMainTask/ImgTipSubmit", isTaken && task.IsTaskMeetNeedCondition());
-    SetShown("BtnMainTask/ObjOffer", !isTaken);
-    SetShown("BtnMainTask/ObjProgress", isTaken);
-
-    const TaskProgress progress = CardProgress(task);
-    SetSprite("BtnMainTask/ObjProgress/ImgNeed", ObjSprites::GetSpriteByName(CardIcon(task)));
-    SetText("BtnMainTask/ObjProgress/Text", progress.Capped().Text());
-    Child<Image>("BtnMainTask/ObjProgress/ImgFill").SetFill(static_cast<float>(GetProgressPercent(progress)) / 100);
 }
 
 int MainTaskBtnTemplate::GetTaskIndex() const {
