@@ -1,6 +1,7 @@
 #include "tasks/screens/main/main_task_btn_template.h"
 
 #include "economy/screens/obj_sprites.h"
+#include "runtime/anim/animator.h"
 #include "tasks/rules/families/main_task_mgr.h"
 #include "tasks/rules/story/plot_mgr.h"
 #include "tasks/rules/task_item_class.h"
@@ -17,6 +18,13 @@ constexpr float kSlideSpeed = 3000, kMinSlideSeconds = 0.2f, kMaxSlideSeconds = 
 
 TaskState StateOf(const TaskItemClass& task) {
     return TaskMgr::Inst().GetTaskItemState(task.GetTaskId());
+}
+
+/// Each drawing of the card starts a shown mark's wobble again.
+void ShowTip(Object& mark, bool shown) {
+    mark.SetActive(shown);
+    if (shown)
+        mark.Get<Animator>().Play("TaskTipWobble");
 }
 
 void AfterTakeBtnCall(const TaskItemClass& task, float cardHeight) {
@@ -44,8 +52,8 @@ void MainTaskBtnTemplate::InitWithTaskItemClass(TaskPtr task) {
 void MainTaskBtnTemplate::RefreshDataShow() const {
     const TaskItemClass& task = *m_pTaskItemClass;
     const bool isTaken = StateOf(task) != TaskState::NotTaken;
-    SetShown("BtnMainTask/ImgTipTake", !isTaken);
-    SetShown("BtnMainTask/ImgTipSubmit", isTaken && task.IsTaskMeetNeedCondition());
+    ShowTip(Child("BtnMainTask/ImgTipTake"), !isTaken);
+    ShowTip(Child("BtnMainTask/ImgTipSubmit"), isTaken && task.IsTaskMeetNeedCondition());
 }
 
 int MainTaskBtnTemplate::GetTaskIndex() const {
