@@ -100,13 +100,9 @@ TEST_F(TaskScreens, AnItemTaskWithNoItemsShowsNoProgress) {
     auto& milestone = TakePooled<DevelopTaskItemTemplate>(Locate("CanvasUI"));
     milestone.InitWithTaskClassItem(*task, {});
     EXPECT_EQ(milestone.Obj().Child<Text>("ImgGet/TextTaskNeedPro").Get(), "0%");
-    auto& card = TakePooled<MainTaskBtnTemplate>(Locate("CanvasUI"));
-    card.InitWithTaskItemClass(task);
-    card.RefreshDataShow();
-    EXPECT_EQ(card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), "0/0");
 }
 
-TEST_F(TaskScreens, ACountBeyondItsNeedShowsInFullExceptOnTheFavourAndTheCard) {
+TEST_F(TaskScreens, ACountBeyondItsNeedShowsInFullExceptOnTheFavour) {
     constexpr int kTulip = 13001, kFirstBunch = 1002;
     const TaskPtr task =
         TaskItemClass::CreateNewTaskClass(*TaskConfigMgr::Inst().GetTaskItemDataByTaskItemId(kFirstBunch), 1, 1);
@@ -114,9 +110,6 @@ TEST_F(TaskScreens, ACountBeyondItsNeedShowsInFullExceptOnTheFavourAndTheCard) {
     ASSERT_GT(held, need) << "the settled garden is full of tulips";
     const std::string full = fmt::format("{}/{}", held, need), capped = fmt::format("{0}/{0}", need);
 
-    auto& card = TakePooled<MainTaskBtnTemplate>(Locate("CanvasUI"));
-    card.InitWithTaskItemClass(task);
-    card.RefreshDataShow();
     auto& needs = Locate("ObjMainTaskNeedCondition").Get<ObjMainTaskNeedCondition>();
     needs.InitWithTaskItemClass(*task);
     auto& daily = TakePooled<DailyTaskItemTemplate>(Locate("CanvasUI"));
@@ -134,7 +127,6 @@ TEST_F(TaskScreens, ACountBeyondItsNeedShowsInFullExceptOnTheFavourAndTheCard) {
         {"an order's note", Locate("FlowerDemand1/TextDemandCount").Get<Text>().Get(),
          fmt::format("<color=#5C8742>{}</color>/{}", held, need)},
         {"the favour's line", BranchTaskMgr::GetBranchComditionShowStr(*task), capped},
-        {"the HUD's card", card.Obj().Child<Text>("BtnMainTask/ObjProgress/Text").Get(), capped},
     };
     for (const auto& [screen, shown, expected] : cases)
         EXPECT_EQ(shown, expected) << screen;

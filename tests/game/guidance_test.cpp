@@ -65,10 +65,23 @@ TEST_F(Guidance, AWeakStepAfterAStrongOneThatNeverShowedBlocksNothing) {
           std::string("tap ") + kSettings, "expect entry DS_SprogGuideDoneState2 = 1"});
 }
 
-TEST_F(Guidance, AWeakStepDoesNotPointThroughAForm) {
+TEST_F(Guidance, AWeakHandIsDrawnWithItsViewAndOnlyADeactivatedTargetEndsIt) {
     StartGuide({Step(100, Weak, kEnergy)});
-    Play({"form GameSetForm", "wait 1", "expect shown SkeletonHandTouch = false", "back", "wait 1",
-          "expect shown SkeletonHandTouch = true"});
+    Play({"form GameSetForm", "wait 1", "expect shown SkeletonHandTouch = true"});
+    EXPECT_TRUE(Locate("SkeletonHandTouch").IsAtOrBelow(Locate("CanvasUI/ObjMenues"))); // So the form covers it.
+    Play({"back", "wait 1"});
+    Locate("ObjMenuTC").SetPosition({0, 5000});
+    Play({"wait 0.5", "expect entry DS_CurSprogGuideId = 100"});
+    Locate(kEnergy).Hide();
+    Play({"wait 0.3", "expect entry DS_CurSprogGuideId = 0", "expect shown SkeletonHandTouch = false"});
+    EXPECT_FALSE(Locate("SkeletonHandTouch").IsAtOrBelow(Locate("CanvasUI/ObjMenues")));
+}
+
+TEST_F(Guidance, ATaskPopupThatAGuideWaitsForStillClosesAndLetsTheGuideOn) {
+    Play({"quit", "set-int DS_TaskItemState1061 1", "start", "wait 1", "tap MainTaskBtn1061/BtnMainTask", "wait 0.5"});
+    StartGuide({Step(100, Strong, kSettings)});
+    Play({"wait 0.5", "expect shown SprogGuideForm = false", "tap -300 -350", "wait 0.5",
+          "expect shown MainTaskInfoForm = false", "wait 0.5", "expect shown SkeletonHandTouch = true"});
 }
 
 TEST_F(Guidance, AStepThatWasCutShortOrTimedOutCannotEndALaterOne) {

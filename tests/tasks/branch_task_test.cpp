@@ -122,7 +122,7 @@ TEST_F(BranchTasks, TheButtonsTextsFitTheWork) {
     EXPECT_EQ(shown(2), "||");
     EXPECT_EQ(shown(3), "TaskIcon_plant||0/6");
     EXPECT_EQ(shown(4), "flower_daisy_icon|Daisy|0/2");
-    EXPECT_EQ(shown(5), "TaskIcon_vaseGood|Quality 3 bouquet|0/2");
+    EXPECT_EQ(shown(5), "TaskIcon_vaseGood|3品质插花|0/2"); // The same words in either language.
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "economy/rules/item_config_mgr.h"
 #include "framework/data/common_mgr.h"
-#include "framework/data/language.h"
 #include "framework/data/save_data_mgr.h"
 #include "runtime/core/random.h"
 #include "tasks/rules/features/system_open_mgr.h"
@@ -45,7 +44,7 @@ std::string GetItemNames(const std::vector<int>& itemIds) {
 
 std::string GetVaseGoodName(const TNCVaseGoodMake& make) {
     if (make.IsEnable() && !make.IsForOneVaseGood())
-        return Format(ByLanguage("{0}品质插花", "Quality {0} bouquet"), make.GetNeedVaseGoodMakeQulity());
+        return fmt::format("{}品质插花", make.GetNeedVaseGoodMakeQulity());
     return ItemConfigMgr::Inst().GetItemName(make.GetNeedVaseGoodMakeId());
 }
 

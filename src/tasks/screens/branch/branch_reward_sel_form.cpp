@@ -1,6 +1,5 @@
 #include "tasks/screens/branch/branch_reward_sel_form.h"
 
-#include "economy/rules/item_config_mgr.h"
 #include "economy/rules/player_mgr.h"
 #include "economy/screens/obj_sprites.h"
 #include "economy/screens/rewards/reward_item_move_effect.h"
@@ -11,7 +10,6 @@
 #include "runtime/ui/button.h"
 #include "tasks/rules/families/branch_task_mgr.h"
 #include "tasks/rules/task_item_class.h"
-#include "tasks/screens/branch/favour_name.h"
 
 namespace posy {
 namespace {
@@ -30,7 +28,6 @@ void ObjBranchRewardSelItem::SetRewardItemShowNum(int itemId, int itemNum) const
     icon.Get<Image>().SetSprite(ObjSprites::GetIconSpriteByItemTypeAndItemId(itemId));
     SetShown("BtnRewardItem/RawImgSelTag", false);
     SetText("TextRewardNum", fmt::format("x{}", itemNum));
-    SetText("TextRewardName", ItemConfigMgr::Inst().GetItemName(itemId));
 }
 
 void ObjBranchRewardSelItem::ShowGetRewardEffect(Color color) const {
@@ -46,7 +43,6 @@ void ObjBranchRewardSelItem::ShowGetRewardEffect(Color color) const {
 void BranchRewardSelForm::Bind() {
     for (const int tag : kTags)
         Cell(tag).Obj().Child<Button>("BtnRewardItem").clicked.Add(*this, [this, tag] { OnItemBtnClick(tag); });
-    CloseOnClick("ObjContent/BtnExit");
 }
 
 void BranchRewardSelForm::OnShow(const std::string&) {
@@ -60,7 +56,7 @@ void BranchRewardSelForm::RefreshUIShow() {
     const auto offer = [this](int tag, const TaskGroupReward& reward) {
         Cell(tag).SetRewardItemShowNum(reward.GetShowItemId(), reward.GetShowItemNum());
     };
-    Child<FavourName>("ObjContent/ObjTaskName").Show(task);
+    SetText("ObjContent/TextTitle", task.GetTaskItemData().GetTaskName());
     Cell(BranchTaskMgr::kBaseReward).SetRewardItemShowNum(CommonMgr::ExpItemId, task.pTaskBaseReward.GetRewardExp());
     offer(BranchTaskMgr::kGroupReward1, task.pTaskGroupReward1);
     offer(BranchTaskMgr::kGroupReward2, task.pTaskGroupReward2);

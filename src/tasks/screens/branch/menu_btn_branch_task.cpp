@@ -34,11 +34,13 @@ void MenuBtnBranchTask::Bind() {
 void MenuBtnBranchTask::RefreshBtnShowData() const {
     const BranchTaskMgr& favours = BranchTaskMgr::Inst();
     const TaskPtr& task = favours.GetTaskItemClass();
-    const bool isVideo = task && task->pTNCVideo.IsEnable();
-    SetActive(SystemOpenMgr::Inst().IsSystemOpened(SystemTypeEnum::BrachTask) && (task || favours.IsCoolingDown()));
-    SetShown("RawImg_Close", !task);
-    SetShown("RawImg_Open_1", task && !isVideo);
+    const bool isOpen = SystemOpenMgr::Inst().IsSystemOpened(SystemTypeEnum::BrachTask);
+    const bool isVideo = isOpen && task && task->pTNCVideo.IsEnable();
+    SetShown("RawImg_Close", isOpen && !task && favours.IsCoolingDown());
+    SetShown("RawImg_Open_1", isOpen && task && !isVideo);
     SetShown("RawImg_Open_2", isVideo);
+    if (!isOpen)
+        return;
     if (isVideo)
         ShowVideoTask(*task);
     else if (task)
@@ -46,9 +48,7 @@ void MenuBtnBranchTask::RefreshBtnShowData() const {
 }
 
 void MenuBtnBranchTask::ShowTask(const TaskItemClass& task) const {
-    const TaskItemData& row = task.GetTaskItemData();
-    const std::string icon = BranchTaskMgr::GetBranchTaskIcon(task);
-    SetSprite("RawImg_Open_1/ImgTaskTag", ObjSprites::GetSpriteByName(icon.empty() ? row.FrameImg : icon));
+    SetSprite("RawImg_Open_1/ImgTaskTag", ObjSprites::GetSpriteByName(BranchTaskMgr::GetBranchTaskIcon(task)));
     Child<FavourName>("RawImg_Open_1").Show(task);
     SetText("RawImg_Open_1/TextTaskCondition", BranchTaskMgr::GetBranchComditionShowStr(task));
     SetShown("RawImg_Open_1/RawImgTip_Comp", task.IsTaskMeetNeedCondition());
@@ -63,10 +63,16 @@ void MenuBtnBranchTask::ShowVideoTask(const TaskItemClass& task) const {
 }
 
 void MenuBtnBranchTask::OnBtnBranchTaskClick() const {
-    const TaskPtr task = BranchTaskMgr::Inst().GetTaskItemClass();
-    if (!task)
-        ShowToast(Tr(kCoolingDownText));
-    else if (task->IsTaskMeetNeedCondition())
+    if (!SystemOpenMgr::Inst().IsSystemOpened(SystemTypeEnum::BrachTask))
+        return; // It has no favour to show yet.
+    const BranchTaskMgr& favours = BranchTaskMgr::Inst();
+    const TaskPtr task = favours.GetTaskItemClass();
+    if (!task) {
+        if (favours.IsCoolingDown())
+            ShowToast(Tr(kCoolingDownText));
+        return;
+    }
+    if (task->IsTaskMeetNeedCondition())
         FormMgr::Inst().ShowSecondForm(FormNames::FormName_BranchRewardSelForm);
     else if (task->pTNCVideo.IsEnable())
         WatchVideo({}, task->GetTaskItemSaveKey()); // The task counts the video by itself.

@@ -26,7 +26,6 @@ void TaskCenterContent::RefreshUIShow() {
     const std::vector<TaskPtr>& tasks = m_family.GetTaskItemClassList();
     const bool isOpen = SystemOpenMgr::Inst().IsSystemOpened(m_eFeature);
     SetShown("TextLockTip", !isOpen);
-    SetShown("TextEmptyTip", isOpen && tasks.empty());
     SetShown("ScrollTaskItems", isOpen);
 
     auto& view = Child<ScrollView>("ScrollTaskItems");

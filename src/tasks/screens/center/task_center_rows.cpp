@@ -44,21 +44,16 @@ void TaskCenterRow::RefreshNeedCondition(const TaskItemClass& task) const {
     ShowProgress(task);
 }
 
-void TaskCenterRow::FillBar(int percent) const {
-    Child<Image>("ImgGet/ImgNeedProBg/ImgNeedPro").SetFill(static_cast<float>(percent) / 100);
-}
-
 void DailyTaskItemTemplate::ShowProgress(const TaskItemClass& task) const {
     SetText("TextTaskNeedNum", FirstCount(task));
     SetShown("TextTaskNeedNum", !TaskCenterFamily::IsClaimed(task));
     SetShown("ImgBg1", !TaskCenterFamily::IsClaimed(task));
-    FillBar(GetProgressPercent(GetTaskProgress(task)));
 }
 
 void DevelopTaskItemTemplate::ShowProgress(const TaskItemClass& task) const {
     const int percent = GetProgressPercent(GetTaskProgress(task));
     SetText("ImgGet/TextTaskNeedPro", fmt::format("{}%", percent));
-    FillBar(percent);
+    Child<Image>("ImgGet/ImgNeedProBg/ImgNeedPro").SetFill(static_cast<float>(percent) / 100);
 }
 
 } // namespace posy

@@ -14,7 +14,6 @@ public:
 protected:
     explicit TaskCenterRow(std::string_view namePrefix) : m_sNamePrefix(namePrefix) {}
     virtual void ShowProgress(const TaskItemClass& task) const = 0;
-    void FillBar(int percent) const;
 
 private:
     void Bind() override;

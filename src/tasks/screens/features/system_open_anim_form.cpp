@@ -3,6 +3,7 @@
 #include "framework/app/ui_mgr.h"
 #include "framework/data/language.h"
 #include "land/screens/land_scene.h"
+#include "runtime/anim/tween.h"
 #include "tasks/rules/features/system_open_config.h"
 #include "tasks/rules/features/system_open_mgr.h"
 
@@ -15,6 +16,8 @@ namespace {
 using enum SystemTypeEnum;
 constexpr SystemTypeEnum kAnnouncedFeatures[] = {BrachTask, FlowerOrder, MarketOrder,     Laboratory, Cultivate,
                                                  VaseGood,  PetExplore,  CultivateManual, WanliWell};
+/// How long a feature that is not announced holds the screen while it opens.
+constexpr float kBlockerSeconds = 0.05f;
 
 } // namespace
 
@@ -27,18 +30,30 @@ void SystemOpenAnimForm::Bind() {
 
 void SystemOpenAnimForm::OnShow(const std::string& paraStr) {
     m_pShowSystemType = static_cast<SystemTypeEnum>(std::atoi(paraStr.c_str()));
-    if (std::ranges::count(kAnnouncedFeatures, m_pShowSystemType) == 0) {
+    m_bShouldOpenSystem = std::ranges::count(kAnnouncedFeatures, m_pShowSystemType) > 0;
+    if (!m_bShouldOpenSystem)
         SystemOpenMgr::Inst().OnSystemOpenAnimPlayerOverCall(m_pShowSystemType);
-        Close();
-    }
 }
 
 void SystemOpenAnimForm::RefreshUIShow() {
     SetShown("RawImgStopTouch", true);
+    SetShown("RawImgShadow", m_bShouldOpenSystem);
+    Content().SetActive(m_bShouldOpenSystem);
+    if (!m_bShouldOpenSystem)
+        return;
     if (const auto* row = SystemOpenConfigMgr::Inst().GetMainSystemOpenDataBySystemType(m_pShowSystemType)) {
         SetSprite("ObjContent/ImgSystemTag", row->OpenIcon);
         SetText("ObjContent/RawImgTitleBg/TextSystemName", row->GetName());
     }
+}
+
+void SystemOpenAnimForm::PlayOpenAnim(Action done) {
+    if (!m_bShouldOpenSystem) {
+        Delay(*this, kBlockerSeconds, [this] { Close(); });
+        return;
+    }
+    PlaySound(SoundType::SystemOpen);
+    StandardForm::PlayOpenAnim(std::move(done));
 }
 
 void SystemOpenAnimForm::AfterShowAnim() {
@@ -47,6 +62,10 @@ void SystemOpenAnimForm::AfterShowAnim() {
 
 // The form stays the current one until the pan is over, so the next popup and the feature's guide wait for it.
 void SystemOpenAnimForm::PlayCloseAnim(Action done) {
+    if (!m_bShouldOpenSystem) {
+        done();
+        return;
+    }
     StandardForm::PlayCloseAnim([this, done = std::move(done)] {
         SystemOpenMgr::Inst().OnSystemOpenAnimPlayerOverCall(m_pShowSystemType);
         const Ref<LandScene> scene = UIMgr::Shared<LandScene>();

@@ -9,16 +9,19 @@ namespace posy {
 class SystemOpenAnimForm : public StandardForm {
 public:
     SystemOpenAnimForm()
-        : StandardForm(FormNames::FormName_SystemOpenAnimForm, {.backKey = false, .sound = SoundType::SystemOpen}) {}
+        : StandardForm(FormNames::FormName_SystemOpenAnimForm, {.backKey = false, .sound = SoundType::None}) {}
 
 private:
     void Bind() override;
     void OnShow(const std::string& paraStr) override;
     void RefreshUIShow() override;
+    void PlayOpenAnim(Action done) override;
     void AfterShowAnim() override;
     void PlayCloseAnim(Action done) override;
 
     SystemTypeEnum m_pShowSystemType = SystemTypeEnum::None;
+    /// The feature is announced, and opens when the form closes. Any other opens at once, behind the bare blocker.
+    bool m_bShouldOpenSystem = false;
 };
 
 } // namespace posy

@@ -1,7 +1,6 @@
 #include "tasks/screens/guide/guide_overlay.h"
 
 #include "framework/app/ui_mgr.h"
-#include "framework/ui/form_mgr.h"
 #include "framework/ui/widgets/pointer_relays.h"
 #include "runtime/anim/tween.h"
 #include "runtime/scene/stage.h"
@@ -95,6 +94,15 @@ void GuideOverlay::Watch(Object& target, Action lost) const {
     });
 }
 
+void GuideOverlay::WatchActive(Object& target, Action lost) const {
+    EveryFrame(Phase(), [this, target = Ref<Object>(target), lost = std::move(lost)] {
+        if (target && target->IsActiveInTree())
+            return true;
+        Delay(Phase(), kRetrySeconds, lost);
+        return false;
+    });
+}
+
 void GuideOverlay::OnTap(Object& target, Action tapped) const {
     EventTriggerListener::Get(target).onClick.Add(Phase(),
                                                   [tapped = std::move(tapped)](const PointerEvent&) { tapped(); });
@@ -109,7 +117,7 @@ void GuideOverlay::Talk(std::string text, int posTag) {
 void GuideOverlay::Focus(Object& target, Hint hint) {
     Lift(target);
     m_hint = std::move(hint);
-    Hand().ShowHandTouchGuide(target);
+    Hand().ShowHandTouchGuide(target.WorldRect().Center());
     SetShown("BtnShowHole", true);
     AllowTapsIn(0.5f);
 }
@@ -120,13 +128,8 @@ void GuideOverlay::ShowDrag(Object& target, Vec2 over, Vec2 end) {
     SetShown(kLayoutBlocker, false);
 }
 
-void GuideOverlay::PointAt(Object& target) const {
-    Hand().ShowWeakGuide(target);
-    EveryFrame(Phase(), [this, target = Ref<Object>(target)] {
-        const IDCBaseForm* form = FormMgr::Inst().GetCurShowSecondForm();
-        Hand().SetActive(target && (!form || target->IsAtOrBelow(form->GetFormObj())));
-        return true;
-    });
+void GuideOverlay::PointAt(Object& view, const Object& target) const {
+    Hand().ShowWeakGuide(view, target);
 }
 
 void GuideOverlay::Lift(Object& target) {

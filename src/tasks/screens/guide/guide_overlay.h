@@ -34,6 +34,8 @@ public:
     void Await(Ref<Object> target, const Action& ready, const Action& failed, int tries = 0) const;
     /// Calls `lost` once if the target leaves the screen during this phase.
     void Watch(Object& target, Action lost) const;
+    /// Calls `lost` once if the target is deactivated during this phase.
+    void WatchActive(Object& target, Action lost) const;
     void OnTap(Object& target, Action tapped) const;
 
     void Talk(std::string text, int posTag);
@@ -42,8 +44,8 @@ public:
     void Focus(Object& target, Hint hint);
     /// Raises the target, and shows how to drag from it.
     void ShowDrag(Object& target, Vec2 over, Vec2 end);
-    /// Only points, and not while a form lies over the target.
-    void PointAt(Object& target) const;
+    /// Only points, with a hand that is drawn as a part of `view`.
+    void PointAt(Object& view, const Object& target) const;
 
     void OnDestroyed() override;
 

@@ -1,7 +1,5 @@
 #include "tasks/screens/guide/sprog_guide_dialog.h"
 
-#include "runtime/anim/tween.h"
-
 namespace posy {
 
 void SprogGuideDialog::ShowObjSprotGuideTalk(std::string contentInfo, int posTag) {
@@ -10,8 +8,6 @@ void SprogGuideDialog::ShowObjSprotGuideTalk(std::string contentInfo, int posTag
     SetText("ImgDialogBg/TextContent", std::move(contentInfo));
     if (posTag >= 1 && posTag <= std::ssize(kPlaces))
         bubble.SetPosition(Child(kPlaces[posTag - 1]).Position());
-    bubble.SetScale(0.85f);
-    Animate(bubble).ScaleTo(1, 0.2f, Ease::OutBack);
     Show();
 }
 

@@ -72,15 +72,16 @@ int SprogGuideForm::ShownStepId() const {
 }
 
 void SprogGuideForm::ShowWeakStep() {
+    Object* view = FindView();
     Object* target = FindTarget();
     if (!target || !target->IsActiveInTree() || !TakesTaps(*target)) {
         GiveUp();
         return;
     }
     Show();
-    m_pOverlay->PointAt(*target);
+    m_pOverlay->PointAt(*view, *target);
     m_pOverlay->OnTap(*target, [this] { OverToNextStep(); });
-    m_pOverlay->Watch(*target, [this] { GiveUp(); });
+    m_pOverlay->WatchActive(*target, [this] { GiveUp(); });
     StartAutoEnd();
 }
 
@@ -161,8 +162,12 @@ void SprogGuideForm::GiveUp() {
     SprogGuideMgr::Inst().StopSprogGuide(m_pSprogGuideData->ID);
 }
 
+Object* SprogGuideForm::FindView() const {
+    return UIMgr::Inst().CurShowSceneObj->Find(m_pSprogGuideData->ViewName);
+}
+
 Object* SprogGuideForm::FindTarget() const {
-    Object* view = UIMgr::Inst().CurShowSceneObj->Find(m_pSprogGuideData->ViewName);
+    Object* view = FindView();
     return view && !m_pSprogGuideData->WidgetName.empty() ? view->Find(m_pSprogGuideData->WidgetName) : nullptr;
 }
 

@@ -33,6 +33,7 @@ private:
     /// Reports the step as over, and asks for the next one after a pause, or at once without one.
     void EndStep(std::optional<float> pause);
     void GiveUp();
+    Object* FindView() const;
     Object* FindTarget() const;
 
     Ref<GuideOverlay> m_pOverlay;

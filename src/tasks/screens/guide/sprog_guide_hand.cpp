@@ -14,10 +14,8 @@ constexpr char kHandMove[] = "SprogGuideHandMove";
 constexpr char kInfo[] = "ObjGuideInfo";
 
 constexpr float kDragSpeed = 10 * kUnitsPerWorldUnit;
-/// Further to the right, the hand comes from the left so as to stay on the screen.
+/// Further to the right, the hand comes from the left.
 constexpr float kMirrorBeyondX = 350;
-/// Nearer to the bottom edge, it comes from above.
-constexpr float kHandLength = 200;
 constexpr float kArrowLength = 110;
 constexpr float kHintPadding = 56;
 constexpr float kScreenMargin = 24;
@@ -74,33 +72,48 @@ void SprogGuideHandMove::ShowHands(bool open, bool pressing) const {
 
 void SprogGuideHandTouchAnim::Bind() {
     Obj().SetRaised(true); // Over the raised target.
+    m_pSkeletonHandTouch = Child(kHand);
 }
 
-void SprogGuideHandTouchAnim::ShowHandTouchGuide(Object& target) {
+void SprogGuideHandTouchAnim::ShowHandTouchGuide(Vec2 worldPos) {
     StopHandTouchGuide();
-    m_pTarget = target;
+    Obj().SetWorldPosition(worldPos);
     Delay(*this, 0.2f, [this] { ShowAnim(); });
 }
 
-void SprogGuideHandTouchAnim::ShowWeakGuide(Object& target) {
-    StopHandTouchGuide();
-    m_pTarget = target;
-    ShowAnim();
-}
-
 void SprogGuideHandTouchAnim::ShowAnim() {
-    OnLateUpdate();
-    const Vec2 position = Obj().Position();
-    const float bottom = Obj().Parent()->LocalRect().min.y;
-    Child(kHand).SetScale({position.x > kMirrorBeyondX ? -1 : 1, position.y < bottom + kHandLength ? -1 : 1});
-    Child<Skeleton>(kHand).Play("animation", true);
-    SetShown(kHand, true);
+    PlayTap(Obj().Position().x > kMirrorBeyondX ? -1 : 1);
     Show();
 }
 
-void SprogGuideHandTouchAnim::OnLateUpdate() {
-    if (m_pTarget)
-        Obj().SetWorldPosition(m_pTarget->WorldRect().Center());
+void SprogGuideHandTouchAnim::ShowWeakGuide(Object& view, const Object& target) {
+    StopHandTouchGuide();
+    const Vec2 point = target.WorldRect().Center();
+    Object& anchor = view.AddChild("ObjSprogGuideHandAnchor");
+    anchor.SetWorldPosition(point);
+    m_pMideObj = anchor;
+    m_pSkeletonHandTouch->SetParent(anchor);
+    m_pSkeletonHandTouch->SetPosition(Vec2{0});
+    PlayTap(point.x > kMirrorBeyondX ? -1 : 1);
+    // The widget itself shows nothing here; it only marks where the hand taps.
+    Obj().SetWorldPosition(point);
+    Show();
+}
+
+void SprogGuideHandTouchAnim::StopWeakGuide() {
+    if (const Ref<Object> anchor = std::exchange(m_pMideObj, nullptr)) {
+        if (m_pSkeletonHandTouch) {
+            m_pSkeletonHandTouch->SetParent(Obj());
+            m_pSkeletonHandTouch->SetPosition(Vec2{0});
+        }
+        anchor->Destroy();
+    }
+}
+
+void SprogGuideHandTouchAnim::PlayTap(float scaleX) const {
+    m_pSkeletonHandTouch->SetScale({scaleX, 1});
+    m_pSkeletonHandTouch->Get<Skeleton>().Play("animation", true);
+    m_pSkeletonHandTouch->Show();
 }
 
 void SprogGuideHandTouchAnim::ShowHandTouchGuideWithInfo(std::string infoStr, int infoPosTag, float distance) {
@@ -119,7 +132,7 @@ void SprogGuideHandTouchAnim::ShowHandTouchGuideWithInfo(std::string infoStr, in
     plate.SetWorldPosition(glm::clamp(info.WorldPosition() + side.direction * (half + kArrowLength),
                                       screen.min + half + kScreenMargin, screen.max - half - kScreenMargin));
 
-    SetShown(kHand, false);
+    m_pSkeletonHandTouch->Hide();
     info.Show();
     info.Get<Animator>().Play(side.clip);
     PlaySound(SoundType::shouhuo);
@@ -134,9 +147,12 @@ void SprogGuideHandTouchAnim::ShowHandMoveAnim(const SprogGuideHandMove::Route& 
 
 void SprogGuideHandTouchAnim::StopHandTouchGuide() {
     KillTweens(*this);
-    m_pTarget = nullptr;
+    StopWeakGuide();
     Hide();
-    SetShown(kHand, false);
+    if (m_pSkeletonHandTouch) {
+        m_pSkeletonHandTouch->SetScale(1);
+        m_pSkeletonHandTouch->Hide();
+    }
     SetShown(kInfo, false);
     Child<SprogGuideHandMove>(kHandMove).StopHandMoveAnim();
 }

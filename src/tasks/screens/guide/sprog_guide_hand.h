@@ -22,24 +22,27 @@ private:
     Route m_route{};
 };
 
-/// The guide's pointer: a tapping hand, a hint in its place, or a drag. It stays on its target wherever that goes.
+/// The guide's pointer: a tapping hand, a hint in its place, or a drag.
 class SprogGuideHandTouchAnim : public Widget {
 public:
-    void ShowHandTouchGuide(Object& target);
-    /// The same without the short pause before the hand appears.
-    void ShowWeakGuide(Object& target);
-    /// Puts a hint `distance` away from the target. Its arrow is at the 1 bottom, 2 top, 3 left or 4 right.
+    /// Taps at a world position, after a short pause.
+    void ShowHandTouchGuide(Vec2 worldPos);
+    /// Taps on a target within `view`: the hand is drawn as a part of the view, so it moves with it, and whatever
+    /// covers the view covers the hand too.
+    void ShowWeakGuide(Object& view, const Object& target);
+    /// Puts a hint `distance` away from where the hand taps. Its arrow is at the 1 bottom, 2 top, 3 left or 4 right.
     void ShowHandTouchGuideWithInfo(std::string infoStr, int infoPosTag, float distance);
     void ShowHandMoveAnim(const SprogGuideHandMove::Route& route);
     void StopHandTouchGuide();
 
-    void OnLateUpdate() override;
-
 private:
     void Bind() override;
     void ShowAnim();
+    void StopWeakGuide();
+    void PlayTap(float scaleX) const;
 
-    Ref<Object> m_pTarget;
+    Ref<Object> m_pSkeletonHandTouch;
+    Ref<Object> m_pMideObj; ///< The weak hint's anchor within its view.
 };
 
 } // namespace posy

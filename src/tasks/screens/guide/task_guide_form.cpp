@@ -25,12 +25,17 @@ void TaskGuideForm::ShowTaskGuide(Object& view, Object& target, bool shouldMoveC
     const Vec2 point = target.WorldRect().Center();
     m_pObjArrow->SetParent(view);
     m_pObjArrow->SetWorldPosition(point);
-    m_pTargetBtn = target.TryGet<Button>();
-    if (m_pTargetBtn)
-        m_pTargetBtn->clicked.Add(*this, [this] { StopTaskGuide(); });
+    float panSeconds = 0;
+    if (shouldMoveCenter && UIMgr::Inst().CurSceneTag == GameSceneTag::Land) {
+        panSeconds = UIMgr::Inst().CurBaseScene->ShowCenterPos(point);
+        // Only a place that the map pans to is left by a tap on it.
+        m_pTargetBtn = target.TryGet<Button>();
+        if (m_pTargetBtn)
+            m_pTargetBtn->clicked.Add(*this, [this] { StopTaskGuide(); });
+    }
 
     Schedule(*this)
-        .Wait(shouldMoveCenter ? UIMgr::Inst().CurBaseScene->ShowCenterPos(point) : 0)
+        .Wait(panSeconds)
         .Call([this, arrowDirect] { ShowArrow(arrowDirect); })
         .Wait(kShowSeconds)
         .Call([this] { StopTaskGuide(); });

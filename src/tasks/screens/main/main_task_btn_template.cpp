@@ -1,13 +1,12 @@
 #include "tasks/screens/main/main_task_btn_template.h"
 
 #include "economy/screens/obj_sprites.h"
-#include "runtime/render/image.h"
+#include "runtime/anim/animator.h"
 #include "tasks/rules/families/main_task_mgr.h"
 #include "tasks/rules/story/plot_mgr.h"
 #include "tasks/rules/task_item_class.h"
 #include "tasks/rules/task_mgr.h"
 #include "tasks/screens/main/main_task_info_form.h"
-#include "tasks/screens/task_needs.h"
 #include "tasks/screens/task_reward_item.h"
 
 #include <algorithm>
@@ -21,23 +20,11 @@ TaskState StateOf(const TaskItemClass& task) {
     return TaskMgr::Inst().GetTaskItemState(task.GetTaskId());
 }
 
-/// All the items of a task count, so that the bar is full only when the task is done.
-TaskProgress CardProgress(const TaskItemClass& task) {
-    const TNCItem& items = task.pTNCItem;
-    TaskProgress sum;
-    for (std::size_t i = 0; i < items.GetNeedItemIds().size(); ++i) {
-        sum.have += std::min(items.GetHaveItemNums()[i], items.GetNeedItemNums()[i]);
-        sum.need += items.GetNeedItemNums()[i];
-    }
-    return sum.need > 0 ? sum : GetTaskProgress(task);
-}
-
-/// The icon of the first item that is short, or else of the first need.
-std::string CardIcon(const TaskItemClass& task) {
-    if (const int itemId = task.pTNCItem.GetFirstShortItemId())
-        return GetTaskItemIcon(itemId);
-    const TaskNeeds needs = GetTaskNeeds(task);
-    return needs.entries.empty() ? "ui_star_on" : needs.entries.front().icon;
+/// Each drawing of the card starts a shown mark's wobble again.
+void ShowTip(Object& mark, bool shown) {
+    mark.SetActive(shown);
+    if (shown)
+        mark.Get<Animator>().Play("TaskTipWobble");
 }
 
 void AfterTakeBtnCall(const TaskItemClass& task, float cardHeight) {
@@ -59,22 +46,14 @@ void MainTaskBtnTemplate::InitWithTaskItemClass(TaskPtr task) {
     Obj().SetName(fmt::format("MainTaskBtn{}", row.ID));
     SetSprite("BtnMainTask/ImgTaskTag", ObjSprites::GetSpriteByName(row.FrameImg));
     SetText("BtnMainTask/TextTaskName", row.GetTaskName());
-    ShowTaskRewards(Child("BtnMainTask"), *m_pTaskItemClass);
     LeaveSlot();
 }
 
 void MainTaskBtnTemplate::RefreshDataShow() const {
     const TaskItemClass& task = *m_pTaskItemClass;
     const bool isTaken = StateOf(task) != TaskState::NotTaken;
-    SetShown("BtnMainTask/ImgTipTake", !isTaken);
-    SetShown("BtnMainTask/ImgTipSubmit", isTaken && task.IsTaskMeetNeedCondition());
-    SetShown("BtnMainTask/ObjOffer", !isTaken);
-    SetShown("BtnMainTask/ObjProgress", isTaken);
-
-    const TaskProgress progress = CardProgress(task);
-    SetSprite("BtnMainTask/ObjProgress/ImgNeed", ObjSprites::GetSpriteByName(CardIcon(task)));
-    SetText("BtnMainTask/ObjProgress/Text", progress.Capped().Text());
-    Child<Image>("BtnMainTask/ObjProgress/ImgFill").SetFill(static_cast<float>(GetProgressPercent(progress)) / 100);
+    ShowTip(Child("BtnMainTask/ImgTipTake"), !isTaken);
+    ShowTip(Child("BtnMainTask/ImgTipSubmit"), isTaken && task.IsTaskMeetNeedCondition());
 }
 
 int MainTaskBtnTemplate::GetTaskIndex() const {
@@ -96,13 +75,16 @@ void MainTaskBtnTemplate::DoShowAnim(Vec2 slot, float delay) {
     m_pAddAndShowSeq.ScaleTo(1.1f, 0.2f).ScaleTo(0.9f, 0.1f).ScaleTo(1, 0.1f);
 }
 
+float MainTaskBtnTemplate::SlideSeconds(float fromY, float toY) {
+    const float distance = std::abs(toY - fromY);
+    return distance == 0 ? 0 : std::clamp(distance / kSlideSpeed, kMinSlideSeconds, kMaxSlideSeconds);
+}
+
 float MainTaskBtnTemplate::SlideTo(Vec2 slot) {
     m_pMoveSeq.Kill();
-    const float distance = std::abs(slot.y - Obj().Position().y);
-    if (distance == 0)
-        return 0;
-    const float seconds = std::clamp(distance / kSlideSpeed, kMinSlideSeconds, kMaxSlideSeconds);
-    m_pMoveSeq = Animate(Obj()).MoveTo(slot, seconds);
+    const float seconds = SlideSeconds(Obj().Position().y, slot.y);
+    if (seconds > 0)
+        m_pMoveSeq = Animate(Obj()).MoveTo(slot, seconds);
     return seconds;
 }
 

@@ -20,6 +20,8 @@ public:
     void DoShowAnim(Vec2 slot, float delay);
     /// Returns the seconds that the slide takes.
     float SlideTo(Vec2 slot);
+    /// A slide between two heights takes longer the further it goes, within bounds.
+    static float SlideSeconds(float fromY, float toY);
     void LeaveSlot();
     /// Shrinks away and goes back to the pool.
     void DoRemoveAnim();

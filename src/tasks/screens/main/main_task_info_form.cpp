@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kAlreadyDoneText = 2018054;
 constexpr float kShowSeconds = 5;
-/// The parameter gives the height in tenths of a design unit.
-constexpr float kHeightSteps = 10;
+/// The parameter gives the card's world height in thousandths of a world unit.
+constexpr float kHeightSteps = 1000;
 
 /// Any other guide waits for the forms to close, or opens one, so it must not keep this one open.
 bool IsGuideHeadingHere() {
@@ -34,8 +34,9 @@ bool IsGuideHeadingHere() {
 } // namespace
 
 void MainTaskInfoForm::Request(int taskIndex, float worldHeight) {
-    FormMgr::Inst().ShowSecondForm(FormNames::FormName_MainTaskInfoForm,
-                                   fmt::format("{}_{}", taskIndex, static_cast<int>(worldHeight * kHeightSteps)));
+    FormMgr::Inst().ShowSecondForm(
+        FormNames::FormName_MainTaskInfoForm,
+        fmt::format("{}_{}", taskIndex, static_cast<int>(worldHeight / kUnitsPerWorldUnit * kHeightSteps)));
 }
 
 MainTaskInfoForm* MainTaskInfoForm::ShowingTask(int taskIndex) {
@@ -57,7 +58,8 @@ void MainTaskInfoForm::ShowForm(const std::string& paraStr) {
     }
     RefreshUIShow();
     Object& content = Child("ObjContent");
-    content.SetWorldPosition({content.WorldPosition().x, static_cast<float>(para[1]) / kHeightSteps});
+    content.SetWorldPosition(
+        {content.WorldPosition().x, static_cast<float>(para[1]) / kHeightSteps * kUnitsPerWorldUnit});
     content.SetScale(0);
     SetShown("RawImgStopTouch", true);
     Show();

@@ -82,6 +82,8 @@ float MainTaskShow::Arrange(int taskIndex) {
         if (slot == m_pTaskPosArr.end()) {
             card->LeaveSlot();
         } else if (!card->IsInSlot()) {
+            // A new card comes hidden from the list's origin: it pops in once its own move would be over too.
+            longestSlide = std::max(longestSlide, MainTaskBtnTemplate::SlideSeconds(0, slot->y));
             newcomers.emplace_back(card, *slot++);
         } else {
             const float seconds = card->SlideTo(*slot++);
