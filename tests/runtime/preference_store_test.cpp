@@ -537,6 +537,7 @@ TEST_F(PreferenceStoreTest, ABadPageCostsOnlyTheEntriesOnIt) {
     };
     const auto interior = [](const std::filesystem::path& file) { return PagesOfTheEntries(file, "internal").at(0); };
     const auto first = [](const std::filesystem::path&) { return std::pair<std::streamoff, int>{0, 0}; };
+    const auto firstButItsHeader = [](const std::filesystem::path&) { return std::pair<std::streamoff, int>{100, 0}; };
     using BadPage = std::function<std::pair<std::streamoff, int>(const std::filesystem::path&)>;
     const struct {
         const char* name;
@@ -545,6 +546,7 @@ TEST_F(PreferenceStoreTest, ABadPageCostsOnlyTheEntriesOnIt) {
         {"one leaf", {leaf(3)}},
         {"two leaves", {leaf(2), leaf(6)}},
         {"the first page", {first}},
+        {"the first page but its header", {firstButItsHeader}},
         {"the page above the leaves", {interior}},
         {"the first page and a leaf", {first, leaf(4)}},
         {"the page above the leaves and a leaf", {interior, leaf(0)}},
@@ -564,7 +566,7 @@ TEST_F(PreferenceStoreTest, ABadPageCostsOnlyTheEntriesOnIt) {
             bad.push_back(page(file));
         std::size_t lost = 0;
         for (const auto& [offset, entries] : bad) {
-            Spoil(file, offset, 4096);
+            Spoil(file, offset, 4096 - offset % 4096); // To the end of its page.
             lost += entries;
         }
         const PreferenceStore store(file);

@@ -143,10 +143,11 @@ std::string FilePages::Payload(const FileBytes& page, std::size_t offset, std::u
 
 std::set<std::uint64_t> FilePages::FreePages(std::uint64_t trunk) const {
     std::set<std::uint64_t> free;
-    while (trunk != 0 && free.insert(trunk).second) {
+    while (trunk != 0 && !free.contains(trunk)) {
         const auto listed = TrunkLeaves(trunk);
         if (!listed)
             break;
+        free.insert(trunk);
         free.insert(listed->begin(), listed->end());
         trunk = Page(trunk).BigEndian(0, 4);
     }
