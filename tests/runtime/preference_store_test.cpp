@@ -632,7 +632,7 @@ TEST_F(PreferenceStoreTest, DamagedPagesAreReadInBoundedWorkWhateverTheyHold) {
         for (const auto& [offset, entries] : PagesOfTheEntries(file, kind))
             entriesOnPage[offset / 4096] = kind == std::string("overflow") ? 1 : entries;
     const std::size_t pages = intact.size() / 4096;
-    std::mt19937 random(25);
+    std::mt19937 random(7);
     const auto any = [&](std::size_t below) {
         return std::uniform_int_distribution<std::size_t>(0, below - 1)(random);
     };
