@@ -97,9 +97,10 @@ Schema ReadSchema(FilePages& pages) {
 }
 
 /// Reads every page but those in `skip` as a possible page of the table of entries, and keeps the records of an
-/// entry's shape. The file keeps no age for a page, and its list of free pages is what tells an old copy: those pages
-/// are skipped. Where two other pages still hold one key, the one further into the file is taken as the later, as a
-/// file that grows puts its newest pages at its end.
+/// entry's shape. The file keeps no age for a page; what tells an old copy is the list of free pages, whose pages keep
+/// what they last held, and they are skipped, so that in a sound file no two pages read hold one key. Where two still
+/// do (a free page that its list no longer names), the one further into the file is taken as the later, only because
+/// a file that grows puts its newest pages at its end.
 NameMap<Value> ReadEveryPage(FilePages& pages, const std::set<std::uint64_t>& skip) {
     NameMap<Value> entries;
     for (std::uint64_t number = 2; number <= pages.Count(); ++number)
