@@ -1,7 +1,8 @@
 #include "runtime/host/store/entry_pages.h"
 
+#include "runtime/host/store/file_pages.h"
+
 #include <bit>
-#include <cstring>
 #include <optional>
 #include <set>
 
@@ -10,61 +11,13 @@ namespace {
 
 using Value = EntryValue;
 
-// The page types of the file format.
-constexpr std::uint8_t kInteriorIndex = 0x02, kInteriorTable = 0x05, kLeafIndex = 0x0a, kLeafTable = 0x0d;
 constexpr std::size_t kFileHeader = 100;
-constexpr int kDeepest = 20;
-
-/// A reading past the end of what it was given, which makes the cell or page that asked for it unreadable.
-struct Unreadable {};
-
-class Bytes {
-public:
-    explicit Bytes(std::string_view bytes) : m_bytes(bytes) {}
-
-    std::uint8_t At(std::size_t offset) const {
-        if (offset >= m_bytes.size())
-            throw Unreadable{};
-        return static_cast<std::uint8_t>(m_bytes[offset]);
-    }
-    std::uint64_t BigEndian(std::size_t offset, int size) const {
-        std::uint64_t value = 0;
-        for (int i = 0; i < size; ++i)
-            value = value << 8 | At(offset + i);
-        return value;
-    }
-    /// Reads a variable-length integer at `offset`, and moves `offset` past it.
-    std::uint64_t Varint(std::size_t& offset) const {
-        std::uint64_t value = 0;
-        for (int i = 0; i < 8; ++i) {
-            const std::uint8_t byte = At(offset++);
-            value = value << 7 | (byte & 0x7f);
-            if (!(byte & 0x80))
-                return value;
-        }
-        return value << 8 | At(offset++);
-    }
-    std::string_view Slice(std::size_t offset, std::size_t size) const {
-        if (offset > m_bytes.size() || size > m_bytes.size() - offset)
-            throw Unreadable{};
-        return m_bytes.substr(offset, size);
-    }
-    std::size_t Size() const { return m_bytes.size(); }
-
-private:
-    std::string_view m_bytes;
-};
 
 /// The columns of one record, in the file's own encoding of them.
-std::vector<Value> Columns(const Bytes& record) {
-    std::size_t offset = 0;
-    const std::uint64_t headerSize = record.Varint(offset);
-    std::vector<std::uint64_t> types;
-    while (offset < headerSize)
-        types.push_back(record.Varint(offset));
-    std::size_t body = headerSize;
+std::vector<Value> Columns(const FileBytes& record) {
+    std::size_t body = 0;
     std::vector<Value> columns;
-    for (const std::uint64_t type : types) {
+    for (const std::uint64_t type : SerialTypes(record, body)) {
         if (type == 0) {
             columns.emplace_back(std::string());
         } else if (type <= 6) {
@@ -84,125 +37,128 @@ std::vector<Value> Columns(const Bytes& record) {
             columns.emplace_back(std::string(record.Slice(body, size)));
             body += size;
         } else {
-            throw Unreadable{};
+            throw UnreadableBytes{};
         }
     }
     return columns;
 }
 
-class Pages {
-public:
-    explicit Pages(std::string_view file) : m_file(file) {
-        if (m_file.Size() < kFileHeader || m_file.Slice(0, 16) != std::string_view("SQLite format 3\0", 16) ||
-            m_file.BigEndian(56, 4) != 1)
-            return; // Not a file of ours, or in a text encoding that we never write.
-        const std::uint64_t size = m_file.BigEndian(16, 2);
-        m_pageSize = size == 1 ? 65536 : size;
-        if (!std::has_single_bit(m_pageSize) || m_pageSize < 512 || m_file.At(20) >= m_pageSize - 480)
-            m_pageSize = 0;
-        else
-            m_usable = m_pageSize - m_file.At(20);
-    }
+/// Whether a record has the shape of an entry: a text key and a value that is a number or a text. The schema's
+/// records have five columns and the rejected entries' three.
+bool IsEntryShaped(const FileBytes& record) {
+    std::size_t body = 0;
+    const std::vector<std::uint64_t> types = SerialTypes(record, body);
+    return types.size() == 2 && types[0] >= 13 && types[0] % 2 == 1 && types[1] != 0 && types[1] != 10 &&
+           types[1] != 11;
+}
 
-    /// Calls `each` with every record of the b-tree at `root` that can be read.
-    template <typename Each> void Walk(std::uint64_t root, Each each) {
-        std::set<std::uint64_t> visited;
-        Walk(root, each, visited, 0);
-    }
-
-private:
-    template <typename Each> void Walk(std::uint64_t number, Each& each, std::set<std::uint64_t>& visited, int depth) {
-        if (depth > kDeepest || !visited.insert(number).second)
-            return;
-        std::vector<std::uint64_t> children;
-        try {
-            const Bytes page = Page(number);
-            const std::size_t header = number == 1 ? kFileHeader : 0;
-            const std::uint8_t type = page.At(header);
-            const bool interior = type == kInteriorIndex || type == kInteriorTable;
-            if (!interior && type != kLeafIndex && type != kLeafTable)
-                return;
-            const std::size_t cells = page.BigEndian(header + 3, 2);
-            const std::size_t pointers = header + (interior ? 12 : 8);
-            for (std::size_t cell = 0; cell < cells; ++cell) {
-                std::size_t offset = page.BigEndian(pointers + 2 * cell, 2);
-                if (interior)
-                    children.push_back(page.BigEndian(std::exchange(offset, offset + 4), 4));
-                if (type == kInteriorTable)
-                    continue;
-                ReadCell(page, offset, type == kLeafTable, each);
-            }
-            if (interior)
-                children.push_back(page.BigEndian(header + 8, 4));
-        } catch (const Unreadable&) { // The page is skipped, and the children that it named so far are still read.
-        }
-        for (const std::uint64_t child : children)
-            Walk(child, each, visited, depth + 1);
-    }
-
-    template <typename Each> void ReadCell(const Bytes& page, std::size_t offset, bool table, Each& each) {
-        try {
-            const std::uint64_t size = page.Varint(offset);
-            if (table)
-                page.Varint(offset); // The row id.
-            const std::string payload = Payload(page, offset, size, table);
-            each(Columns(Bytes(payload)));
-        } catch (const Unreadable&) { // Only this cell is lost.
-        }
-    }
-
-    /// A cell's payload, with the part that spilled to overflow pages.
-    std::string Payload(const Bytes& page, std::size_t offset, std::uint64_t size, bool table) const {
-        const std::uint64_t most = table ? m_usable - 35 : (m_usable - 12) * 64 / 255 - 23;
-        const std::uint64_t least = (m_usable - 12) * 32 / 255 - 23;
-        std::uint64_t local = size;
-        if (size > most) {
-            local = least + (size - least) % (m_usable - 4);
-            if (local > most)
-                local = least;
-        }
-        std::string payload(page.Slice(offset, local));
-        std::uint64_t next = local < size ? page.BigEndian(offset + local, 4) : 0;
-        for (std::uint64_t pages = 0; payload.size() < size; ++pages) {
-            if (pages * m_usable > size)
-                throw Unreadable{};
-            const Bytes overflow = Page(next);
-            const std::uint64_t part = std::min<std::uint64_t>(size - payload.size(), m_usable - 4);
-            payload += overflow.Slice(4, part);
-            next = overflow.BigEndian(0, 4);
-        }
-        return payload;
-    }
-
-    Bytes Page(std::uint64_t number) const {
-        if (m_pageSize == 0 || number == 0)
-            throw Unreadable{};
-        return Bytes(m_file.Slice((number - 1) * m_pageSize, m_usable));
-    }
-
-    Bytes m_file;
-    std::uint64_t m_pageSize = 0;
-    std::uint64_t m_usable = 0;
+/// What the file's first 100 bytes say, where they can still be read.
+struct Header {
+    std::uint64_t pageSize = 0;
+    std::uint64_t reserved = 0;
+    std::uint64_t firstFreePage = 0;
+    bool utf8 = true;
 };
+
+std::optional<Header> ReadHeader(const FileBytes& file) {
+    if (file.Size() < kFileHeader || file.Slice(0, 16) != std::string_view("SQLite format 3\0", 16))
+        return std::nullopt;
+    const std::uint64_t size = file.BigEndian(16, 2);
+    const Header header{size == 1 ? 65536 : size, file.At(20), file.BigEndian(32, 4), file.BigEndian(56, 4) == 1};
+    if (!std::has_single_bit(header.pageSize) || header.pageSize < 512 || header.reserved >= header.pageSize - 480)
+        return std::nullopt;
+    return header;
+}
+
+/// What the schema says of the tables in the file.
+struct Schema {
+    std::optional<std::uint64_t> entriesRoot;
+    bool whole = false;   // Each of its pages and records could be read.
+    bool onlyOurs = true; // It names no table but the entries and the rejected entries.
+};
+
+Schema ReadSchema(FilePages& pages) {
+    Schema schema;
+    std::set<std::uint64_t> reached;
+    schema.whole = pages.Walk(
+        1,
+        [&](const FileBytes& record) {
+            // The schema's rows are type, name, table name, root page and statement.
+            const std::vector<Value> row = Columns(record);
+            if (row.size() == 5 && row[0] == Value("table") && row[1] == Value("entries")) {
+                if (const auto* page = std::get_if<std::int64_t>(&row[3]))
+                    schema.entriesRoot = *page;
+            } else if (row.size() != 5 || row[1] != Value("rejected")) {
+                schema.onlyOurs = false;
+            }
+        },
+        reached);
+    return schema;
+}
+
+/// Reads every page but those in `skip` as a possible page of the table of entries, and keeps the records of an
+/// entry's shape. The file keeps no age for a page; what tells an old copy is the list of free pages, whose pages keep
+/// what they last held, and they are skipped, so that in a sound file no two pages read hold one key. Where two still
+/// do (a free page that its list no longer names), the one further into the file is taken as the later, only because
+/// a file that grows puts its newest pages at its end.
+NameMap<Value> ReadEveryPage(FilePages& pages, const std::set<std::uint64_t>& skip) {
+    NameMap<Value> entries;
+    for (std::uint64_t number = 2; number <= pages.Count(); ++number)
+        if (!skip.contains(number))
+            pages.ReadIndexPage(number, [&](const FileBytes& record) {
+                if (!IsEntryShaped(record))
+                    return;
+                std::vector<Value> row = Columns(record);
+                entries.insert_or_assign(std::get<std::string>(std::move(row[0])), std::move(row[1]));
+            });
+    return entries;
+}
+
+/// The table of entries is walked from its root. Where the way there or from there cannot be followed whole, every
+/// other page is also read, unless the schema shows a file of another making.
+NameMap<Value> ReadFromTheRoot(FilePages& pages, const Header& header) {
+    const Schema schema = ReadSchema(pages);
+    NameMap<Value> entries;
+    std::set<std::uint64_t> reached;
+    const auto keep = [&](const FileBytes& record) {
+        std::vector<Value> row = Columns(record);
+        if (row.size() >= 2 && std::holds_alternative<std::string>(row[0]))
+            entries.emplace(std::get<std::string>(row[0]), row[1]);
+    };
+    const bool whole = schema.entriesRoot && pages.Walk(*schema.entriesRoot, keep, reached);
+    if (schema.whole && (whole || !schema.onlyOurs))
+        return entries;
+    std::set<std::uint64_t> skip = pages.FreePages(header.firstFreePage);
+    skip.merge(reached);
+    entries.merge(ReadEveryPage(pages, skip)); // What was reached from the root is live, and stays.
+    return entries;
+}
+
+/// A file whose first page is lost no longer tells the size of its pages, nor where its free pages are listed. Each
+/// size that the format allows is tried, and the one under which most entries can be read is taken.
+NameMap<Value> ReadWithoutHeader(std::string_view file) {
+    NameMap<Value> best;
+    for (std::uint64_t size = 512; size <= 65536; size *= 2) {
+        FilePages pages(file, size, 0); // We never reserve bytes at the end of a page.
+        NameMap<Value> found = ReadEveryPage(pages, pages.FreePagesByShape());
+        if (found.size() > best.size())
+            best = std::move(found);
+    }
+    return best;
+}
 
 } // namespace
 
+/// Where the way from the root is lost (a bad first page, or a bad page above the leaves), the entries are still on
+/// their pages, and are read from there.
 NameMap<Value> ReadSoundEntries(std::string_view file) {
-    Pages pages(file);
-    std::optional<std::uint64_t> root;
-    pages.Walk(1, [&](const std::vector<Value>& row) {
-        // The schema's rows are type, name, table name, root page and statement.
-        if (row.size() == 5 && row[0] == Value("table") && row[1] == Value("entries"))
-            if (const auto* page = std::get_if<std::int64_t>(&row[3]))
-                root = *page;
-    });
-    NameMap<Value> entries;
-    if (root)
-        pages.Walk(*root, [&](const std::vector<Value>& row) {
-            if (row.size() >= 2 && std::holds_alternative<std::string>(row[0]))
-                entries.emplace(std::get<std::string>(row[0]), row[1]);
-        });
-    return entries;
+    const std::optional<Header> header = ReadHeader(FileBytes(file));
+    if (!header)
+        return ReadWithoutHeader(file);
+    if (!header->utf8)
+        return {}; // A text encoding that we never write: a file of another making.
+    FilePages pages(file, header->pageSize, header->reserved);
+    return ReadFromTheRoot(pages, *header);
 }
 
 } // namespace posy
