@@ -13,6 +13,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 namespace posy::content {
 namespace {
 
@@ -42,6 +46,44 @@ std::string Read(const Seen& seen) {
 void ExpectAll(std::initializer_list<Seen> table) {
     for (const Seen& seen : table)
         EXPECT_EQ(Read(seen), seen.expected) << seen.reading << " of " << seen.path;
+}
+
+/// A tree, a rock or a flower painted on the island's ground, as the box that it covers in the picture's units.
+struct Decoration {
+    std::string kind;
+    Rect box; ///< y down, as in the picture; `box.max.y` is where it stands.
+};
+
+/// How far each kind of decoration reaches from the point where it stands, in its own units, y down, measured on its
+/// art; what lies below that point (shadows, grass) is left out.
+const std::map<std::string, Rect, std::less<>> kDecorationReach{{"grass-tuft-art", {{-34, -31}, {32, 0}}},
+                                                                {"palm", {{-57, -183}, {96, 0}}},
+                                                                {"rock-art", {{-50, -41}, {59, 0}}},
+                                                                {"sailboat", {{-42, -78}, {43, 0}}},
+                                                                {"snowy-fir", {{-47, -131}, {46, 0}}},
+                                                                {"tree-art", {{-135, -298}, {143, 0}}},
+                                                                {"tree-blossom-art", {{-135, -298}, {143, 0}}},
+                                                                {"tree-dark-art", {{-135, -298}, {143, 0}}},
+                                                                {"tree-pine-art", {{-106, -354}, {117, 0}}},
+                                                                {"wildflowers-pink-art", {{-38, -43}, {36, 0}}},
+                                                                {"wildflowers-white-art", {{-38, -35}, {33, 0}}}};
+
+std::vector<Decoration> IslandDecorations() {
+    std::stringstream art;
+    art << std::ifstream(ProjectFolder() / "assets/Art/Explore/explore_ground.svg").rdbuf();
+    const std::string text = art.str();
+    const std::regex use(
+        R"re(<use href="#([a-z_-]+)" transform="translate\(([\d.]+) ([\d.]+)\)(?: scale\(([\d.]+)\))?"/>)re");
+    std::vector<Decoration> decorations;
+    for (auto it = std::sregex_iterator(text.begin() + text.find("<g id=\"woods\">"), text.end(), use);
+         it != std::sregex_iterator(); ++it) {
+        const auto& match = *it;
+        const Rect reach = kDecorationReach.at(match[1].str());
+        const float scale = match[4].matched ? std::stof(match[4].str()) : 1;
+        const Vec2 stand{std::stof(match[2].str()), std::stof(match[3].str())};
+        decorations.push_back({match[1].str(), {stand + reach.min * scale, stand + reach.max * scale}});
+    }
+    return decorations;
 }
 
 class ShopScreens : public SettledGame {
@@ -168,6 +210,32 @@ TEST_F(ShopScreens, TheIslandsTipsSayWhatTheyWereOpenedWith) {
     ExpectAll({{"BtnTimeUp/TextCost", "text", price}});
     Play({"back", "wait 0.5", "reveal MapPlace16", "tap MapPlace16/BtnLockTip", "wait 0.5"});
     ExpectAll({{"ObjModelMapLockTip/ObjContent/Ribbon/TextTitle", "text", "Not Open Yet"}});
+}
+
+TEST_F(ShopScreens, NothingOnTheIslandsGroundStandsBeforeAPlacesName) {
+    const std::vector<Decoration> decorations = IslandDecorations();
+    ASSERT_GT(decorations.size(), 100u);
+    Play({"scene Scenes/ModelFindMapScene", "wait 0.1"});
+    constexpr Vec2 kArtSize{2000, 2800};
+    for (int place = 1; place <= 16; ++place) {
+        // Centred, so that no name slides in from the edge.
+        Play({fmt::format("reveal MapPlace{}", place), "wait 0.1"});
+        const Rect ground = Locate("ScrollMap/Viewport/Content").WorldRect();
+        const Object& name = Locate(fmt::format("MapPlace{}/ImgNormal/TextName", place));
+        const Rect ink = name.WorldTransform() * name.Get<Text>().InkRect();
+        const auto toArt = [&](Vec2 world) {
+            const Vec2 fraction = (world - ground.min) / ground.Size();
+            return Vec2{fraction.x, 1 - fraction.y} * kArtSize;
+        };
+        const Rect label{toArt({ink.min.x, ink.max.y}), toArt({ink.max.x, ink.min.y})};
+        for (const Decoration& decoration : decorations) {
+            const bool standsBefore = decoration.box.max.y > label.min.y;
+            EXPECT_FALSE(standsBefore && decoration.box.Overlaps(label))
+                << decoration.kind << " standing at " << decoration.box.Center().x << ", " << decoration.box.max.y
+                << " covers the name of place " << place << " (" << name.Get<Text>().Get() << ", " << label.min.x << " "
+                << label.min.y << " " << label.max.x << " " << label.max.y << ")";
+        }
+    }
 }
 
 } // namespace
