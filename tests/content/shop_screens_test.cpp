@@ -3,18 +3,97 @@
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
 #include "runtime/anim/skeleton.h"
+#include "runtime/render/image.h"
+#include "runtime/render/text.h"
 #include "shop/rules/orders/market_order_task_mgr.h"
 #include "shop/screens/customers/land_road_npc_template.h"
 #include "shop/screens/customers/obj_land_npc_road_content.h"
 #include "shop/screens/vase_good_template.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace posy::content {
 namespace {
 
+/// One thing that a screen shows, read as text: shown or hidden, a picture, a text, a place or a turn.
+struct Seen {
+    const char* path;
+    const char* reading;
+    std::string expected;
+};
+
+std::string Read(const Seen& seen) {
+    const Object& object = Locate(seen.path);
+    const std::string_view reading = seen.reading;
+    if (reading == "shown")
+        return object.IsActiveInTree() ? "shown" : "hidden";
+    if (reading == "picture")
+        return object.Get<Image>().SpriteName();
+    if (reading == "text")
+        return object.Get<Text>().Get();
+    if (reading == "x")
+        return fmt::format("{}", object.Position().x);
+    if (reading == "alpha")
+        return fmt::format("{}", object.Alpha());
+    return fmt::format("{}", object.Rotation());
+}
+
+void ExpectAll(std::initializer_list<Seen> table) {
+    for (const Seen& seen : table)
+        EXPECT_EQ(Read(seen), seen.expected) << seen.reading << " of " << seen.path;
+}
+
+/// A tree, a rock or a flower painted on the island's ground, as the box that it covers in the picture's units.
+struct Decoration {
+    std::string kind;
+    Rect box; ///< y down, as in the picture; `box.max.y` is where it stands.
+};
+
+/// How far each kind of decoration reaches from the point where it stands, in its own units, y down, measured on its
+/// art; what lies below that point (shadows, grass) is left out.
+const std::map<std::string, Rect, std::less<>> kDecorationReach{{"grass-tuft-art", {{-34, -31}, {32, 0}}},
+                                                                {"palm", {{-57, -183}, {96, 0}}},
+                                                                {"rock-art", {{-50, -41}, {59, 0}}},
+                                                                {"sailboat", {{-42, -78}, {43, 0}}},
+                                                                {"snowy-fir", {{-47, -131}, {46, 0}}},
+                                                                {"tree-art", {{-135, -298}, {143, 0}}},
+                                                                {"tree-blossom-art", {{-135, -298}, {143, 0}}},
+                                                                {"tree-dark-art", {{-135, -298}, {143, 0}}},
+                                                                {"tree-pine-art", {{-106, -354}, {117, 0}}},
+                                                                {"wildflowers-pink-art", {{-38, -43}, {36, 0}}},
+                                                                {"wildflowers-white-art", {{-38, -35}, {33, 0}}}};
+
+std::vector<Decoration> IslandDecorations() {
+    std::stringstream art;
+    art << std::ifstream(ProjectFolder() / "assets/Art/Explore/explore_ground.svg").rdbuf();
+    const std::string text = art.str();
+    const std::regex use(
+        R"re(<use href="#([a-z_-]+)" transform="translate\(([\d.]+) ([\d.]+)\)(?: scale\(([\d.]+)\))?"/>)re");
+    std::vector<Decoration> decorations;
+    for (auto it = std::sregex_iterator(text.begin() + text.find("<g id=\"woods\">"), text.end(), use);
+         it != std::sregex_iterator(); ++it) {
+        const auto& match = *it;
+        const Rect reach = kDecorationReach.at(match[1].str());
+        const float scale = match[4].matched ? std::stof(match[4].str()) : 1;
+        const Vec2 stand{std::stof(match[2].str()), std::stof(match[3].str())};
+        decorations.push_back({match[1].str(), {stand + reach.min * scale, stand + reach.max * scale}});
+    }
+    return decorations;
+}
+
 class ShopScreens : public SettledGame {
 protected:
+    /// Runs playtest commands; a failing one throws.
+    void Play(std::initializer_list<std::string_view> commands) {
+        for (const std::string_view command : commands)
+            driver.Execute(command);
+    }
+
     /// A customer who stands at the guide's spot.
     static LandRoadNpcTemplate& WaitingCustomer() {
         RoadNpcMgr::Inst().guideCustomerRequested();
@@ -34,6 +113,41 @@ TEST_F(ShopScreens, OnlyAWaitingCustomerWavesAndOnlyOnce) {
     customer.StartMoveOut(false);
     customer.Greet();
     EXPECT_THAT(std::string(figure.Current()), ::testing::StartsWith("walk"));
+}
+
+TEST_F(ShopScreens, ACustomerComesAndGoesAtFullStrength) {
+    const CustomerOrder stroller{.npcId = WaitingCustomer().GetOrder().npcId};
+    auto& customer =
+        TakePooled<LandRoadNpcTemplate>(UIMgr::Shared<ObjLandNpcRoadContent>()->Obj().Child("ObjNpcParent"));
+    const std::vector<Vec2> way{{0, 0}, {0, 3}};
+    customer.SetNpcData(stroller, {.wayIn = way, .wayOn = way, .wayOut = way}, false);
+    EXPECT_EQ(customer.Obj().Alpha(), 1);
+    Play({"wait 0.2"});
+    EXPECT_FALSE(customer.Obj().IsActiveInTree()) << "back in the pool as soon as it is at the end of its way";
+}
+
+TEST_F(ShopScreens, TheMakingFormMarksOnlyThePickedFlowerAndListsFlowersInTheirPlaces) {
+    Play({"form FlowerShopTypeMakeForm 0", "wait 0.6", "tap BtnFlowerSel1", "tap VaseFlowerItem13003",
+          "tap BtnFlowerSel2", "tap VaseFlowerItem13001", "tap BtnFlowerSel3", "tap VaseFlowerItem13002"});
+    ExpectAll({{"BtnFlowerSel3/ImgSelected", "shown", "hidden"},
+               {"VaseFlowerItem13002/ImgBeSelTag", "shown", "shown"},
+               {"VaseFlowerItem13002/ImgCell", "picture", "ui_cell"},
+               {"VaseFlowerItem13002", "x", "130"}});
+}
+
+TEST_F(ShopScreens, TheSalePickerListsEachGoodInItsPlaceOnAPlainCell) {
+    ItemMgr::Inst().SetItemHaveCountByItemId(14001, 7);
+    Play({"form FlowerShopSaleSelForm 1", "wait 0.6"});
+    Object& good = Locate("ScrollVaseGoodSel/Viewport/Content").ChildAt(0);
+    EXPECT_EQ(good.Position().x, 110) << "the first of three places, not the middle";
+    EXPECT_EQ(good.Child("ImgCell").Get<Image>().SpriteName(), "ui_cell");
+}
+
+TEST_F(ShopScreens, AnOrderFormIsTitledAsTheLayoutSays) {
+    UIMgr::Share(WaitingCustomer());
+    FormMgr::Inst().ShowSecondForm(FormNames::FormName_FlowerShopOrderDetailForm);
+    Play({"wait 0.6"});
+    ExpectAll({{"FlowerShopOrderDetailForm/ObjContent/Ribbon/TextTitle", "text", "An Order"}});
 }
 
 TEST_F(ShopScreens, AVaseReportsItsGoodOnceTheLastFlowerHasLanded) {
@@ -76,6 +190,52 @@ TEST_F(ShopScreens, TheTruckComesEmptyEvenForAnOrderThatIsReady) {
     driver.Execute("wait 2.1");
     EXPECT_EQ(truck.Current(), "idle_kongche");
     EXPECT_TRUE(Locate("MarketOrderCompTip").IsActive());
+    Play({"wait 1"});
+    EXPECT_EQ(Locate("MarketOrderCompTip").Rotation(), 25) << "it rests tilted between its swings";
+}
+
+TEST_F(ShopScreens, TheDogsMapsShowAtOnceAndThePreviewsKeepTheirPictures) {
+    Play({"form PetExploreForm", "wait 0.05"});
+    ExpectAll({{"ExploreMapItem5", "alpha", "1"}});
+    Play({"wait 0.6", "tap ExploreMapItem3/BtnItem"});
+    ExpectAll({{"RewardItem3/ImgIcon", "picture", "icon_gift"}});
+}
+
+TEST_F(ShopScreens, TheIslandsTipsSayWhatTheyWereOpenedWith) {
+    Play({"scene Scenes/ModelFindMapScene", "until reachable MapPlace1/BtnPlace = true", "tap MapPlace1/BtnPlace",
+          "wait 0.5", "tap ObjTeamSel1/BtnTeam", "tap BtnToFind", "wait 1.5", "tap ObjTeam1/BtnTeam", "wait 0.5"});
+    const std::string price = Locate("BtnTimeUp/TextCost").Get<Text>().Get();
+    EXPECT_NE(price, "0");
+    Play({"pause 86400"});
+    ExpectAll({{"BtnTimeUp/TextCost", "text", price}});
+    Play({"back", "wait 0.5", "reveal MapPlace16", "tap MapPlace16/BtnLockTip", "wait 0.5"});
+    ExpectAll({{"ObjModelMapLockTip/ObjContent/Ribbon/TextTitle", "text", "Not Open Yet"}});
+}
+
+TEST_F(ShopScreens, NothingOnTheIslandsGroundStandsBeforeAPlacesName) {
+    const std::vector<Decoration> decorations = IslandDecorations();
+    ASSERT_GT(decorations.size(), 100u);
+    Play({"scene Scenes/ModelFindMapScene", "wait 0.1"});
+    constexpr Vec2 kArtSize{2000, 2800};
+    for (int place = 1; place <= 16; ++place) {
+        // Centred, so that no name slides in from the edge.
+        Play({fmt::format("reveal MapPlace{}", place), "wait 0.1"});
+        const Rect ground = Locate("ScrollMap/Viewport/Content").WorldRect();
+        const Object& name = Locate(fmt::format("MapPlace{}/ImgNormal/TextName", place));
+        const Rect ink = name.WorldTransform() * name.Get<Text>().InkRect();
+        const auto toArt = [&](Vec2 world) {
+            const Vec2 fraction = (world - ground.min) / ground.Size();
+            return Vec2{fraction.x, 1 - fraction.y} * kArtSize;
+        };
+        const Rect label{toArt({ink.min.x, ink.max.y}), toArt({ink.max.x, ink.min.y})};
+        for (const Decoration& decoration : decorations) {
+            const bool standsBefore = decoration.box.max.y > label.min.y;
+            EXPECT_FALSE(standsBefore && decoration.box.Overlaps(label))
+                << decoration.kind << " standing at " << decoration.box.Center().x << ", " << decoration.box.max.y
+                << " covers the name of place " << place << " (" << name.Get<Text>().Get() << ", " << label.min.x << " "
+                << label.min.y << " " << label.max.x << " " << label.max.y << ")";
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "shop/screens/flower_shop_sale_sel_form.h"
 
-#include "economy/rules/item_config_mgr.h"
 #include "economy/rules/item_mgr.h"
-#include "economy/screens/obj_sprites.h"
 #include "framework/data/common_mgr.h"
 #include "framework/ui/widgets/page_view.h"
 #include "shop/rules/flower_shop_sale_desk_mgr.h"
@@ -19,7 +17,6 @@ void FlowerShopSelVaseGoodTemplate::Bind() {
 void FlowerShopSelVaseGoodTemplate::SetVaseGoodId(int vaseGoodId, Action onChosen) {
     m_nVaseGoodId = vaseGoodId;
     f_ItemBeSelCallFunc = std::move(onChosen);
-    SetSprite("ImgCell", ObjSprites::GetCellSpriteByItemId(vaseGoodId));
     Child<VaseGoodTemplate>("VaseGoodShow").SetVaseGoodId(vaseGoodId);
     SetText("TextCount", ItemMgr::Inst().GetItemHaveCountByItemId(vaseGoodId));
 }
@@ -49,9 +46,9 @@ void FlowerShopSaleSelForm::RefreshUIShow() {
     });
     ArrangeInPages(pager);
 
-    for (const char* name : {"VaseGoodShow", "ImgNameBg", "ScrollVaseGoodSel", "BtnLeft", "BtnRight", "BtnSale"})
+    for (const char* name : {"VaseGoodShow", "ScrollVaseGoodSel", "BtnLeft", "BtnRight", "BtnSale"})
         Content().Child(name).SetActive(!heldIds.empty());
-    for (const char* name : {"ImgEmptyVase", "TextNoVaseGoodTip", "BtnGoToMake"})
+    for (const char* name : {"TextNoVaseGoodTip", "BtnGoToMake"})
         Content().Child(name).SetActive(heldIds.empty());
     Choose(heldIds.empty() ? 0 : heldIds.front());
 }
@@ -61,8 +58,6 @@ void FlowerShopSaleSelForm::Choose(int vaseGoodId) {
     for (const auto& item : m_goodItems)
         item->MarkIfGoodIs(vaseGoodId);
     Child<VaseGoodTemplate>("ObjContent/VaseGoodShow").SetVaseGoodId(vaseGoodId);
-    if (const ItemData* item = ItemConfigMgr::Inst().GetItemDataById(vaseGoodId))
-        SetText("ObjContent/ImgNameBg/TextName", item->GetName());
     Stepper().Reset(FlowerShopSaleDeskMgr::GetMaxSaleCount(vaseGoodId));
     RefreshPrice();
 }

@@ -1,11 +1,9 @@
 #include "shop/screens/flower_shop_time_make_form.h"
 
-#include "economy/rules/item_config_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/widgets/countdown_text.h"
 #include "runtime/anim/particles.h"
 #include "runtime/anim/tween.h"
-#include "runtime/render/image.h"
 #include "shop/rules/flower_shop_vase_good_make_mgr.h"
 #include "shop/screens/vase_good_template.h"
 
@@ -47,8 +45,6 @@ void FlowerShopTimeMakeForm::RefreshUIShow() {
     const VaseGoodsData& good = *VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(Slot().GetMakeVaseGoodId());
     Child<VaseGoodTemplate>("ObjContent/VaseGoodShow").SetVaseGoodId(good.ID);
     Child(kScissors).SetPosition(good.GetVase().ScissorsAnimPosition);
-    SetText("ObjContent/ImgNameBg/TextName",
-            fmt::format("{} × {}", ItemConfigMgr::Inst().GetItemName(good.ID), Slot().GetMakeVaseGoodNum()));
     SetShown("ObjContent/EffectComp", false);
     RefreshStage();
     RefreshButtons();
@@ -68,10 +64,9 @@ void FlowerShopTimeMakeForm::OnHide() {
 }
 
 void FlowerShopTimeMakeForm::RefreshStage() const {
-    for (const char* name : {"TextTitle_Make", "TextMakeTimeTitle", "ImgProgress", "TextMakeTime"})
+    for (const char* name : {"TextTitle_Make", "TextMakeTimeTitle", "TextMakeTime"})
         Content().Child(name).SetActive(IsMaking());
-    for (const char* name : {"TextTitle_Comp", "Glow", "TextDone"})
-        Content().Child(name).SetActive(!IsMaking());
+    SetShown("ObjContent/TextTitle_Comp", !IsMaking());
     SetShown(kScissors, m_bHasOpened && IsMaking());
 }
 
@@ -85,8 +80,6 @@ void FlowerShopTimeMakeForm::RefreshTimeLeft() const {
     const int secondsLeft = Slot().GetSecondsLeft();
     SetText("ObjContent/TextMakeTime", HoursMinutesAndSeconds(secondsLeft));
     SetText("ObjContent/BtnGems/TextGemNum", Slot().GetSpeedUpPrice());
-    Child<Image>("ObjContent/ImgProgress/ImgFill")
-        .SetFill(1 - static_cast<float>(secondsLeft) / static_cast<float>(std::max(Slot().GetMakeSeconds(), 1)));
 }
 
 void FlowerShopTimeMakeForm::OnVaseGoodMakeSucCall() {

@@ -34,7 +34,6 @@ void FlowerShopVaseFlowerSelItemTemplate::SetFlowerId(int flowerId, Action onPic
     m_nFlowerId = flowerId;
     f_beSelCallFunc = std::move(onPicked);
     Obj().SetName(fmt::format("VaseFlowerItem{}", flowerId));
-    SetSprite("ImgCell", ObjSprites::GetCellSpriteByItemId(flowerId));
     SetSprite("ImgFlowerTag", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
     SetText("TextFlowerCount", ItemMgr::Inst().GetItemHaveCountByItemId(flowerId));
     SetText("TextFlowerName", ItemConfigMgr::Inst().GetItemName(flowerId));
@@ -77,17 +76,13 @@ void FlowerShopTypeMakeForm::OnVaseShown() {
     SetShown("ObjContent/ObjPartSel", isUnlocked);
     SetShown("ObjContent/ObjUnlockTip", !isUnlocked);
     SetText("ObjContent/ObjUnlockTip/TextUnlockTip", VaseConfigMgr::Inst().GetVaseDataInListById(vaseId)->GetDes());
-    SetText("ObjContent/ImgNameBg/TextName", ItemConfigMgr::Inst().GetItemName(vaseId));
     m_pickedFlowerIds = {};
     OpenPart(0);
     OnCompositionChanged();
 }
 
 void FlowerShopTypeMakeForm::OpenPart(int partTag) {
-    for (int tag = 1; tag <= kVasePartCount; ++tag)
-        SetShown(PartButton(tag) + "/ImgSelected", tag == partTag);
     SetShown("ObjContent/ObjPartSel/ImgFlowerSelBg", partTag != 0);
-    SetShown("ObjContent/ObjPartSel/ObjPartHint", partTag == 0);
     if (partTag == 0)
         return;
 
@@ -111,11 +106,6 @@ void FlowerShopTypeMakeForm::PickFlower(int partTag, int flowerId) {
 }
 
 void FlowerShopTypeMakeForm::OnCompositionChanged() {
-    for (int partTag = 1; partTag <= kVasePartCount; ++partTag) {
-        const int flowerId = m_pickedFlowerIds[partTag - 1];
-        SetSprite(PartButton(partTag) + "/ImgIcon",
-                  flowerId == 0 ? "icon_plus" : ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
-    }
     m_nMakeVaseGoodId = VaseGoodsConfigMgr::Inst().GetVaseGoodIdByPartId(Carousel().ShownVaseId(), m_pickedFlowerIds);
     const int maxCount = FlowerShopVaseGoodMakeMgr::GetMaxMakeCount(m_nMakeVaseGoodId);
     Stepper().Reset(maxCount);
@@ -127,7 +117,6 @@ void FlowerShopTypeMakeForm::RefreshNeeds() const {
     const VaseGoodsData* good = VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(m_nMakeVaseGoodId);
     SetShown("ObjContent/ImgPriceBg", good != nullptr);
     SetShown("ObjContent/ObjVaseFlowerNeed", good != nullptr);
-    SetShown("ObjContent/ObjNeedHint", good == nullptr);
     if (!good)
         return;
 

@@ -85,10 +85,9 @@ void ArrangeInPages(PageView& pager) {
     const Object& content = pager.Obj().Child("Viewport/Content");
     const int count = content.ChildCount();
     const float pitch = pager.Obj().Size().x / kItemsPerPage;
-    const float margin = pitch * static_cast<float>(std::max(kItemsPerPage - count, 0)) / 2;
     pager.ResetPage((count - 1) / kItemsPerPage + 1);
     for (int i = 0; i < count; ++i)
-        content.ChildAt(i).SetPosition({margin + pitch * (static_cast<float>(i) + 0.5f), 0});
+        content.ChildAt(i).SetPosition({pitch * (static_cast<float>(i) + 0.5f), 0});
 }
 
 void PoseFigure(Skeleton& figure, std::string_view animation, bool mirrored) {

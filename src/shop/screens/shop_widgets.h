@@ -49,7 +49,8 @@ private:
     int m_nShownIndex = 0;
 };
 
-/// Lays the children of a pager's content out three to a page, and goes to the first page.
+/// Lays the children of a pager's content out three to a page, each in its place of the page, and goes to the first
+/// page.
 void ArrangeInPages(PageView& pager);
 
 /// Loops an animation of someone on the map, who faces right unless mirrored. One that is playing goes on unbroken.

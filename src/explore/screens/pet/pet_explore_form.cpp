@@ -5,8 +5,6 @@
 #include "explore/screens/pet/pet_explore_map_item.h"
 #include "framework/data/language.h"
 #include "framework/platform/ad_mgr.h"
-#include "runtime/anim/skeleton.h"
-#include "runtime/anim/tween.h"
 
 #include <fmt/format.h>
 
@@ -58,8 +56,6 @@ void PetExploreForm::Bind() {
 void PetExploreForm::RefreshUIShow() {
     SelectMap(std::max(PetExploreMgr::Inst().GetPetExploreType(), 1));
     RefreshBtns();
-    Child<Skeleton>("ObjContent/SkeletonGou").Play(IsExploring() ? "batu" : "daiji", true);
-    DealMapCards();
 }
 
 void PetExploreForm::AskForInterstitial() {
@@ -74,9 +70,7 @@ void PetExploreForm::SelectMap(int mapTag) {
         MapItem(tag).SetSelMapTag(IsExploring(), mapTag);
     const PetExploreData* run = PetExploreConfigMgr::Inst().GetExploreDataById(PetExploreMgr::Inst().GetPetExploreId());
     const PetExploreData& map = run ? *run : PetExploreMgr::GetMapForPlayer(mapTag);
-    SetSprite("ObjContent/ImgMap", fmt::format("pet_map_{}", mapTag));
     SetText("ObjContent/RewardItem1/TextNum", fmt::format("x{}", map.RewardExp));
-    SetSprite("ObjContent/RewardItem3/ImgIcon", fmt::format("PetExploreBox_{}", mapTag));
 }
 
 void PetExploreForm::RefreshBtns() const {
@@ -93,17 +87,6 @@ void PetExploreForm::RefreshBtns() const {
         SetButtonEnabled(start.button, pet.HasStartsLeft(start.cost));
     }
     SetShown("ObjContent/BtnSpeedGem", IsExploring());
-    SetShown("ObjContent/TextAway", IsExploring());
-}
-
-void PetExploreForm::DealMapCards() const {
-    // One at a time, which also spreads the loading of their pictures over several frames.
-    for (int tag = 1; tag <= kMapCount; ++tag) {
-        Object& card = MapItem(tag).Obj();
-        KillTweens(card);
-        card.SetAlpha(0);
-        Animate(card).Wait(0.04f * static_cast<float>(tag)).FadeTo(1, 0.12f);
-    }
 }
 
 PetExploreMapItem& PetExploreForm::MapItem(int mapTag) const {

@@ -20,7 +20,6 @@ private:
     static void AskForInterstitial();
     void SelectMap(int mapTag);
     void RefreshBtns() const;
-    void DealMapCards() const;
     PetExploreMapItem& MapItem(int mapTag) const;
 
     int m_nSelMapTag = 1;

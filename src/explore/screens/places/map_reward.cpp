@@ -54,7 +54,6 @@ void ObjModelMapReward::ShowPlaceReward(const ExploreseedData& place) {
     const ItemData& flower = *ItemConfigMgr::Inst().GetItemDataById(place.RewardId);
     SetSprite(kFaces + "ImgModelRewardBg/ImgModelTag", flower.IconSmall);
     SetText(kFaces + "ImgModelRewardBg/TextModelName", flower.GetName());
-    SetText(kFaces + "ImgModelRewardBg/PillCount/Text", fmt::format("x{}", place.RewardCount));
     ShowCard("ImgModelRewardBg", [this] { Close(); });
 }
 

@@ -4,7 +4,6 @@
 #include "explore/rules/exploreseed_config_mgr.h"
 #include "explore/rules/model_map_find_team_timer.h"
 #include "framework/app/ui_mgr.h"
-#include "framework/ui/widgets/countdown_text.h"
 #include "runtime/anim/skeleton.h"
 #include "runtime/anim/tween.h"
 
@@ -21,7 +20,6 @@ void ObjModelMapLockTip::Bind() {
 }
 
 void ObjModelMapLockTip::ShowObjModelMapLockTip(const ExploreseedData& place) {
-    SetText("ObjContent/Ribbon/TextTitle", place.GetName());
     SetText("ObjContent/ObjLvTipEn/TextPlayerLvTip2", place.JSLV);
     SetText("ObjContent/ObjLvTipCN/TextPlayerLvTip2", place.JSLV);
     Open();
@@ -71,19 +69,8 @@ void ObjModelMapFindingTip::Bind() {
 
 void ObjModelMapFindingTip::ShowObj(ModelMapFindTeamTimer& team) {
     m_pTeam = team;
-    team.timeLeftChanged.Add(*this, [this] { RefreshUIShow(); });
-    team.findEnded.Add(*this, [this] { RefreshUIShow(); });
+    SetText("ObjContent/BtnTimeUp/TextCost", team.GetSpeedUpDiamondCost());
     Open();
-}
-
-void ObjModelMapFindingTip::RefreshUIShow() {
-    SetText("ObjContent/BtnTimeUp/TextCost", m_pTeam->GetSpeedUpDiamondCost());
-    SetText("ObjContent/PillTime/Text", HoursMinutesAndSeconds(m_pTeam->GetTimerCurTimeIntCount()));
-}
-
-void ObjModelMapFindingTip::OnHide() {
-    m_pTeam->timeLeftChanged.Remove(*this);
-    m_pTeam->findEnded.Remove(*this);
 }
 
 void ObjModelMapFindingTip::OnBtnTimeUpClick() {

@@ -50,8 +50,6 @@ public:
 
 private:
     void Bind() override;
-    void RefreshUIShow() override;
-    void OnHide() override;
     void OnBtnTimeUpClick();
 
     Ref<ModelMapFindTeamTimer> m_pTeam;

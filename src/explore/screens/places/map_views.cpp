@@ -124,7 +124,6 @@ void ObjModelFindTeamTemplate::RefreshOnStart() const {
     Child<Skeleton>(kTent).Play("daiji", true);
     Child<Skeleton>(kFire).Play(isFinding ? "daiji" : "yan", true);
     SetShown("ImgTimeBg", isFinding);
-    SetShown("ImgDoneTag", !isFinding);
 }
 
 void ObjModelFindTeamTemplate::Pitch() const {
@@ -145,7 +144,6 @@ void ObjModelFindTeamTemplate::OnTeamStartFindCall() {
     for (const char* figure : {kTent, kFire})
         PlayThenLoop(Child<Skeleton>(figure), "chuxian", "daiji");
     SetShown("ImgTimeBg", false);
-    SetShown("ImgDoneTag", false);
     Delay(*this, 1.2f, [this] { SetShown("ImgTimeBg", true); });
 }
 
@@ -153,7 +151,6 @@ void ObjModelFindTeamTemplate::OnModelMapFindTeamOverCall() {
     KillTweens(*this);
     PlayThenLoop(Child<Skeleton>(kFire), "mie", "yan");
     SetShown("ImgTimeBg", false);
-    SetShown("ImgDoneTag", true);
 }
 
 void ObjModelFindTeamTemplate::OnBtnTeamClick() {

@@ -7,7 +7,6 @@
 #include "explore/screens/places/model_find_map_scene.h"
 #include "flowers/rules/flower_unlock_and_star_mgr.h"
 #include "framework/app/ui_mgr.h"
-#include "framework/ui/widgets/countdown_text.h"
 #include "framework/ui/widgets/page_view.h"
 #include "runtime/render/image.h"
 #include "runtime/render/text.h"
@@ -41,7 +40,6 @@ void ObjModelMapSelTeamToFind::ShowObj(const ExploreseedData& place) {
     SetText("ObjContent/TextTitle", place.GetName());
     SetSprite("ObjContent/ImgPlace", fmt::format("place_{}", place.ID));
     SetText("ObjContent/TextCost", place.UseGoldNum);
-    SetText("ObjContent/PillTime/Text", HoursMinutesAndSeconds(place.ExploreTime));
     RefreshFlowers();
     Open();
 }

@@ -1,6 +1,5 @@
 #include "shop/screens/customers/flower_shop_order_detail_form.h"
 
-#include "economy/rules/item_config_mgr.h"
 #include "economy/rules/item_mgr.h"
 #include "economy/screens/obj_sprites.h"
 #include "framework/app/ui_mgr.h"
@@ -41,11 +40,9 @@ void FlowerShopOrderDetailForm::OnShow(const std::string&) {
 void FlowerShopOrderDetailForm::RefreshUIShow() {
     const CustomerOrder& order = m_pCustomer->GetOrder();
     const NpcData& npc = *NpcConfigMgr::Inst().GetNpcDataInListById(order.npcId);
-    SetText("ObjContent/Ribbon/TextTitle", npc.GetName());
     SetSprite("ObjContent/ImgNpc", ObjSprites::GetSpriteByName(npc.FlowerShopOrder));
     SetText("ObjContent/ImgDialogBg/TextNpcDialog", Tr(npc.FlowerShopOrderDialog));
     Child<VaseGoodTemplate>("ObjContent/OrderVaseGoodShow").SetVaseGoodId(order.vaseGoodId);
-    SetText("ObjContent/ImgNameBg/TextName", ItemConfigMgr::Inst().GetItemName(order.vaseGoodId));
     SetText("ObjContent/TextVaseGoodCount", CountText(order));
     SetText("ObjContent/TextRewardCount", order.GetGold());
     SetButtonEnabled("ObjContent/BtnSubmit", order.CanDeliver());

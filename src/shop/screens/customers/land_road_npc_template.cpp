@@ -11,7 +11,6 @@ namespace posy {
 namespace {
 
 constexpr float kMoveSpeed = 60;
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kResumeEndDelay = 0.2f;
 constexpr float kAngrySeconds = 4;
 constexpr float kBobHeight = 10;
@@ -35,11 +34,9 @@ void LandRoadNpcTemplate::SetNpcData(const CustomerOrder& order, CustomerRoute r
     Child<Skeleton>("SkeletonNpc").SetSkeleton(NpcConfigMgr::Inst().GetNpcDataInListById(order.npcId)->SkeletonRes);
     SetShown("BtnOrder", false);
     SetShown("SpriteAngeryBg", false);
-    Obj().SetAlpha(isGuideNpc ? 1 : 0);
     Obj().SetPosition(isGuideNpc ? m_route.wayToSpot.back() : m_route.wayIn.front());
     if (isGuideNpc)
         return WaitAtSpot();
-    Animate(Obj()).FadeTo(1, kFadeSeconds);
     StartPhase(Phase::In);
 }
 
@@ -85,7 +82,7 @@ void LandRoadNpcTemplate::OnNpcMoveEndCall() {
     case Phase::ToSpot: return WaitAtSpot();
     case Phase::Waiting: return;
     case Phase::On: return StartPhase(Phase::Out);
-    case Phase::Out: m_pNpcMoveOnRoadSeq = Animate(Obj()).FadeTo(0, kFadeSeconds).Call([this] { ReturnToPool(); });
+    case Phase::Out: ReturnToPool();
     }
 }
 

@@ -90,7 +90,6 @@ void FlowerOrderForm::Submit(int taskIndex) {
         return;
     }
     const OrderItem& item = m_pObjOrderItems->GetOrderItemByIndex(taskIndex);
-    item.PlaySubmitEffect();
     const Action resume = WhileAlive(*this, [this] { ResumeOrderRefreshAfterSubmit(); });
     if (isVideo) {
         OpenOrderGift(item.GetVideoRewardTag(), rewards, resume);

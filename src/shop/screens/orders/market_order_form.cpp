@@ -4,9 +4,7 @@
 #include "economy/screens/have_of_need_text.h"
 #include "economy/screens/obj_sprites.h"
 #include "framework/ui/widgets/countdown_text.h"
-#include "runtime/anim/skeleton.h"
 #include "shop/rules/orders/market_order_task_mgr.h"
-#include "shop/screens/orders/obj_market_car.h"
 #include "shop/screens/orders/order_rewards.h"
 #include "tasks/rules/task_item_class.h"
 
@@ -15,8 +13,8 @@
 namespace posy {
 namespace {
 
-constexpr const char* kOrderParts[] = {"ObjTruck",           "Imgdiban1", "ImgFlowerdecorate1",
-                                       "ImgFlowerdecorate2", "ObjReward", "BtnSubmit"};
+constexpr const char* kOrderParts[] = {"Imgdiban1", "ImgFlowerdecorate1", "ImgFlowerdecorate2", "ObjReward",
+                                       "BtnSubmit"};
 constexpr const char* kNeedParts[] = {"ImgFlower_di", "ImgFlower", "TextFlowerName", "ImgCountBg"};
 constexpr const char* kCoolDownParts[] = {"ObjComp", "Imgdiban", "ImgOrderFinish", "TextTimeTitle", "TextTime"};
 
@@ -52,13 +50,11 @@ void MarketOrderForm::RefreshUIShow() {
 void MarketOrderForm::ShowOrder(const TaskItemClass& order) const {
     SetButtonEnabled("ObjContent/BtnSubmit", order.IsTaskMeetNeedCondition());
     SetText("ObjContent/ObjReward/TextRewardCount", fmt::format("x {}", order.pTaskBaseReward.GetRewardCoins()));
-    ObjMarketCar::ShowWaiting(Child<Skeleton>("ObjContent/ObjTruck/SkeletonCar"));
 
     const TNCItem& needs = order.pTNCItem;
     if (needs.GetNeedItemIds().empty())
         return;
     const int itemId = needs.GetNeedItemIds().front();
-    SetSprite("ObjContent/ImgFlower_di", ObjSprites::GetCellSpriteByItemId(itemId));
     SetSprite("ObjContent/ImgFlower", ObjSprites::GetIconSpriteByItemTypeAndItemId(itemId));
     SetText("ObjContent/TextFlowerName", ItemConfigMgr::Inst().GetItemName(itemId));
     SetText("ObjContent/ImgCountBg/TextCount",

@@ -17,8 +17,8 @@ bool HasOrder() {
 
 } // namespace
 
-void ObjMarketCar::ShowWaiting(Skeleton& truck) {
-    truck.Play(MarketOrderTaskMgr::Inst().CanSubmit() ? kStandingLoaded : kStandingEmpty, true);
+void ObjMarketCar::ShowWaiting() const {
+    Truck().Play(MarketOrderTaskMgr::Inst().CanSubmit() ? kStandingLoaded : kStandingEmpty, true);
 }
 
 void ObjMarketCar::Bind() {
@@ -27,14 +27,14 @@ void ObjMarketCar::Bind() {
     market.rewardTaken.Add(*this, [this] { DriveOut(); });
     market.orderProgressed.Add(*this, [this] {
         if (!m_pCarSeq.IsRunning())
-            ShowWaiting(Truck());
+            ShowWaiting();
     });
     if (!HasOrder()) {
         market.OnCarMoveOutCall(true);
         return;
     }
     Place(kStop);
-    ShowWaiting(Truck());
+    ShowWaiting();
     market.OnCarMoveInCall(true);
 }
 

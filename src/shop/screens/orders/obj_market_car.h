@@ -9,12 +9,10 @@ class Skeleton;
 
 /// The market truck: it drives in empty with each order, waits at the bus stop and leaves loaded.
 class ObjMarketCar : public Widget {
-public:
-    /// Lets a truck idle, loaded if the order can be delivered.
-    static void ShowWaiting(Skeleton& truck);
-
 private:
     void Bind() override;
+    /// Idles, loaded if the order can be delivered.
+    void ShowWaiting() const;
     void DriveIn();
     void DriveOut();
     void Drive(std::string_view from, std::string_view to, std::string_view animation, Action onArrival);

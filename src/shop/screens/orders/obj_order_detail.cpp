@@ -8,7 +8,6 @@
 #include "shop/rules/orders/flower_order_mgr.h"
 #include "shop/rules/orders/flower_order_task_mgr.h"
 #include "shop/screens/orders/order_item.h"
-#include "tasks/rules/story/npc_config.h"
 #include "tasks/rules/task_item_class.h"
 
 #include <fmt/format.h>
@@ -27,7 +26,6 @@ void OrderFlowerDemand::Bind() {
 
 void OrderFlowerDemand::SetFlowerIdAndDemandCount(int flowerId, int demandCount, int haveCount) {
     m_nFlowerId = flowerId;
-    SetSprite("ImgCell", ObjSprites::GetCellSpriteByItemId(flowerId));
     SetSprite("ImgFlower", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
     SetText("TextFlowerName", ItemConfigMgr::Inst().GetItemName(flowerId));
     SetText("TextDemandCount", HaveOfNeedText(haveCount, demandCount));
@@ -47,11 +45,6 @@ void ObjOrderDetail::ShowOrderDetail(int taskIndex) {
     const TaskPtr order = board.GetTaskItemClass(taskIndex);
     const bool locked = board.GetSlotState(taskIndex) == FlowerOrderSlotState::VideoLocked;
     const bool open = order && !locked;
-
-    const NpcData* customer = open ? FindOrderCustomer(taskIndex) : nullptr;
-    SetShown("ObjCustomer", customer);
-    if (customer)
-        SetText("ObjCustomer/TextCustomer", customer->GetName());
     ShowDemands(open ? order.get() : nullptr);
     ShowReward(order.get());
 
@@ -87,7 +80,6 @@ void ObjOrderDetail::ShowDemands(const TaskItemClass* order) const {
 }
 
 void ObjOrderDetail::ShowReward(const TaskItemClass* order) const {
-    SetShown("ObjOrderReward", order);
     const int exp = order ? order->pTaskBaseReward.GetRewardExp() : 0;
     SetText("ObjOrderReward/TextRewardGold", order ? std::to_string(order->pTaskBaseReward.GetRewardCoins()) : "");
     SetShown("ObjOrderReward/RawImgExpTag", exp > 0);

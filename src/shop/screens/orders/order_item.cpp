@@ -1,8 +1,6 @@
 #include "shop/screens/orders/order_item.h"
 
-#include "economy/screens/obj_sprites.h"
 #include "framework/ui/widgets/countdown_text.h"
-#include "runtime/anim/particles.h"
 #include "runtime/anim/tween.h"
 #include "shop/rules/orders/flower_order_task_mgr.h"
 #include "tasks/rules/story/npc_config.h"
@@ -44,13 +42,12 @@ void OrderItem::RefreshDataShow(bool selected) const {
 void OrderItem::ShowCustomer(const std::string& look) const {
     const NpcData* customer = FindOrderCustomer(m_nTaskIndex);
     SetText(look + "/TextName", customer ? customer->GetName() : "");
-    SetSprite(look + "/ImgHead", customer ? ObjSprites::GetSpriteByName(customer->FlowerOrder) : "");
     SetShown(look + "/CompTag", FlowerOrderTaskMgr::Inst().CanSubmit(m_nTaskIndex));
 }
 
 void OrderItem::ShowVideoOrder(bool unlocked) const {
     ShowCustomer("VideoOrder");
-    for (const char* part : {"VideoOrder/TextName", "VideoOrder/ImgHead", "VideoOrder/RewardTag"})
+    for (const char* part : {"VideoOrder/TextName", "VideoOrder/RewardTag"})
         SetShown(part, unlocked);
     for (const char* part : {"VideoOrder/TextVideo", "VideoOrder/RewardVideoTag"})
         SetShown(part, !unlocked);
@@ -70,11 +67,6 @@ void OrderItem::PlayerOrderRefreshAnim() const {
         .ScaleTo(1.1f, 0.15f, Ease::Linear)
         .ScaleTo(0.9f, 0.1f, Ease::Linear)
         .ScaleTo(1, 0.1f, Ease::Linear);
-}
-
-void OrderItem::PlaySubmitEffect() const {
-    Child<Particles>("Petals").Play();
-    Animate(Obj()).ScaleTo(1.1f, 0.12f).ScaleTo(1, 0.2f);
 }
 
 } // namespace posy

@@ -17,7 +17,6 @@ public:
 
     /// Pins the slip up anew, after those before it.
     void PlayerOrderRefreshAnim() const;
-    void PlaySubmitEffect() const;
 
     /// The coin of an ordinary order and the gift of a video order, from which their rewards set out.
     Object& GetGoldTag() const { return Child("NormalOrder/RewardTag"); }

@@ -11,7 +11,7 @@ namespace posy {
 struct NpcData {
     int ID = 0;
     std::string NameCn, NameEn;
-    std::string FlowerOrder, FaceID;
+    std::string FaceID;
     std::string FlowerShopOrder;   ///< The picture beside an order in the flower shop.
     int FlowerShopOrderDialog = 0; ///< The language id of what they say there.
     /// Story portraits; "null" falls back on the ordinary one.
