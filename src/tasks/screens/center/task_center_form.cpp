@@ -42,10 +42,13 @@ void TaskCenterForm::OnShow(const std::string& paraStr) {
     std::vector<int> para = CommonMgr::GetIntArrBySplitStr(paraStr, '_');
     para.resize(2);
     m_nShowType = para[0] == Develop ? Develop : Daily;
-    if (para[1] == 0) {
-        ContentOf(Daily).ScrollToTop();
+    const bool isBack = para[1] != 0;
+    // A return keeps the shown tab where it was. The milestones are laid out afresh, from the top, whenever they are
+    // first picked after an opening; the daily list is where it was when it is picked.
+    if (!isBack)
+        ContentOf(m_nShowType).ScrollToTop();
+    if (m_nShowType != Develop)
         ContentOf(Develop).ScrollToTop();
-    }
 }
 
 void TaskCenterForm::RefreshUIShow() {

@@ -125,7 +125,7 @@ void GuideOverlay::Focus(Object& target, Hint hint) {
 void GuideOverlay::ShowDrag(Object& target, Vec2 over, Vec2 end) {
     Lift(target);
     Hand().ShowHandMoveAnim({target.WorldRect().Center(), over, end});
-    SetShown(kLayoutBlocker, false);
+    AllowTapsIn(0.5f);
 }
 
 void GuideOverlay::PointAt(Object& view, const Object& target) const {
