@@ -118,6 +118,49 @@ TEST_F(LandScreens, ASeedSlotDimsOnlyTheFlowerThatHasNoSeedlings) {
         EXPECT_EQ(Locate(fmt::format("ObjLandSeedSelBtns/{}", arrow)).Alpha(), 1) << arrow << " with one page";
 }
 
+TEST_F(LandScreens, TheUnlockFormSetsItsNeedsInARowAcrossTheMiddle) {
+    StartInTheGarden();
+    struct Case {
+        const char* plot;
+        std::vector<const char*> open;
+        std::map<std::string, Vec2> shown;
+    };
+    const Case cases[] = {
+        {"without a task", {"tap ObjLandItem11/BtnLand"}, {{"NeedItem1", {-180, -35}}, {"NeedItem2", {180, -35}}}},
+        {"with a task",
+         {"tap UnlockLandForm/ObjContent/BtnUnlock", "wait 0.5", "tap ObjLandItem12/BtnLand"},
+         {{"NeedItem1", {-290, -35}}, {"NeedItem2", {0, -35}}, {"NeedItem3", {290, -35}}}},
+    };
+    for (const Case& plot : cases) {
+        SCOPED_TRACE(plot.plot);
+        for (const char* step : plot.open)
+            driver.Execute(step);
+        driver.Execute("wait 0.6");
+        std::map<std::string, Vec2> shown;
+        for (const char* card : {"NeedItem1", "NeedItem2", "NeedItem3"}) {
+            if (const Object& need = Locate(fmt::format("UnlockLandForm/ObjContent/{}", card)); need.IsActive())
+                shown[card] = need.Position();
+        }
+        EXPECT_EQ(shown, plot.shown);
+    }
+}
+
+TEST_F(LandScreens, TheHarvestButtonStandsOnItsPlotAlsoAtTheEdgeOfTheScreen) {
+    StartInTheGarden();
+    const Rect screen = Locate("CanvasUI").WorldRect();
+    for (const Vec2 plot : {screen.Center(), screen.max, screen.min}) {
+        SCOPED_TRACE(::testing::PrintToString(plot));
+        driver.Execute(fmt::format("form FormName_LandHarvestForm {}_{}", int(plot.x * 1000 / kUnitsPerWorldUnit),
+                                   int(plot.y * 1000 / kUnitsPerWorldUnit)));
+        driver.Execute("wait 0.5");
+        const Vec2 panel = Locate("LandHarvestForm/ObjHarvestBtns").WorldPosition();
+        EXPECT_NEAR(panel.x, plot.x, 1);
+        EXPECT_NEAR(panel.y, plot.y, 1);
+        driver.Execute("back");
+        driver.Execute("wait 0.1");
+    }
+}
+
 TEST_F(LandScreens, ButterfliesNeverShareAPathNorFlyTheirLastOneAgain) {
     const Object& spawner = Locate("Butterflies");
     std::map<const Object*, std::string> lastPathOf;

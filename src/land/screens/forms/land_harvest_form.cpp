@@ -30,12 +30,7 @@ void LandHarvestForm::OnShow(const std::string& paraStr) {
         Close();
         return;
     }
-    // The plot may be half off the screen; the button may not.
-    const Rect screen = Obj().WorldRect();
-    const Object& button = Child(kButton);
-    const Vec2 centre = Vec2{steps[0], steps[1]} / kStepsPerUnit + button.Position();
-    const Vec2 reach = button.Size() / 2.f;
-    Panel().SetWorldPosition(glm::clamp(centre, screen.min + reach, screen.max - reach) - button.Position());
+    Panel().SetWorldPosition(Vec2{steps[0], steps[1]} / kStepsPerUnit);
 }
 
 void LandHarvestForm::PlayOpenAnim(Action done) {

@@ -9,6 +9,12 @@
 #include "tasks/rules/features/system_type.h"
 
 namespace posy {
+namespace {
+
+/// The needs stand in a row across the middle of the content, the popup's art around them.
+constexpr float kCardY = -35;
+
+} // namespace
 
 void UnlockLandForm::Bind() {
     OnClick("ObjContent/BtnUnlock", [this] { OnBtnUnlockClick(); });
@@ -36,10 +42,10 @@ void UnlockLandForm::RefreshUIShow() {
     isMet &= !task || taskCard.ShowNeedTask(*task, level, row.UnlockLv);
     SetButtonEnabled("ObjContent/BtnUnlock", isMet);
 
-    const float cardY = taskCard.Obj().Position().y;
     taskCard.SetActive(task != nullptr);
-    levelCard.Obj().SetPosition({task ? -290 : -180, cardY});
-    goldCard.Obj().SetPosition({task ? 0 : 180, cardY});
+    levelCard.Obj().SetPosition({task ? -290 : -180, kCardY});
+    goldCard.Obj().SetPosition({task ? 0 : 180, kCardY});
+    taskCard.Obj().SetPosition({290, kCardY});
 }
 
 void UnlockLandForm::OnBtnUnlockClick() {

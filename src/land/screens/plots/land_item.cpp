@@ -13,7 +13,6 @@
 #include "land/screens/plots/obj_sel_seed_col_land.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
-#include "runtime/render/image.h"
 #include "runtime/ui/trigger.h"
 #include "tasks/rules/families/land_unlock_task_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
@@ -23,12 +22,13 @@
 namespace posy {
 namespace {
 
-constexpr int kTurfCount = 6;
 constexpr float kWaterTagDropHeight = 100;
 constexpr float kWaterTagDropSeconds = 0.5f;
 constexpr float kSecondsToBud = 2;
-constexpr float kMaxSwayOffsetSeconds = 2;
-constexpr float kMaxHarvestDelaySeconds = 0.2f;
+/// A plant starts its sway after a whole number of hundredths of a second, under 2 s.
+constexpr int kSwayOffsetSteps = 200;
+/// A harvested flower rises after a whole number of milliseconds, under 0.2 s.
+constexpr int kHarvestDelaySteps = 200;
 constexpr Vec2 kExpTipStart{0, 25};
 constexpr Vec2 kExpTipEnd{0, 200};
 constexpr float kExpTipSeconds = 1;
@@ -65,7 +65,6 @@ void LandItem::Configure(const Fields& settings) {
 }
 
 void LandItem::Bind() {
-    SetSprite("SpriteLockLand", "plot_locked_" + std::to_string(m_nLandId % kTurfCount + 1));
     m_pWaterResPos = Child("SpriteWater").Position();
     m_pHarvestedFlower = Child<HarvestedFlower>("ObjGetFlower");
     OnClick("BtnLand", [this] { OnBtnLandClick(); });
@@ -138,7 +137,7 @@ void LandItem::ShowPlant(Growth growth) {
     plant.SetSlotPicture("kuang3", flower.PlantImg3);
     const std::string sway = "a" + std::to_string(static_cast<int>(growth));
     plant.Play(sway);
-    plant.Queue(sway, true, m_random.Float(0, kMaxSwayOffsetSeconds));
+    plant.Queue(sway, true, m_random.Int(0, kSwayOffsetSteps) / 100.f);
     if (growth == Growth::Bloom)
         PlayEffect("EffectPlantOver1");
 }
@@ -203,7 +202,7 @@ void LandItem::OnLandPlantBeWaterCall() {
 
 void LandItem::ShowHarvest(int flowerCultivateId, int addExp) {
     const CultivateDate& crop = Crop(flowerCultivateId);
-    m_pHarvestedFlower->FlyToWareHouse(crop.FlowerId, crop.HarvestNum, m_random.Float(0, kMaxHarvestDelaySeconds));
+    m_pHarvestedFlower->FlyToWareHouse(crop.FlowerId, crop.HarvestNum, m_random.Int(0, kHarvestDelaySteps) * 0.001f);
     RiseExpTip(addExp);
 }
 

@@ -1,6 +1,5 @@
 #include "land/screens/plots/obj_sel_seed_col_land.h"
 
-#include "economy/screens/obj_sprites.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/data/language.h"
 #include "framework/ui/toast.h"
@@ -30,7 +29,6 @@ void ObjSelSeedColLand::Bind() {
 
 void ObjSelSeedColLand::StartDrag(int flowerId) {
     m_nSelSeedId = flowerId;
-    SetSprite("ImgSeed", ObjSprites::GetIconSpriteByItemTypeAndItemId(flowerId));
     Obj().SetWorldPosition(Input::Inst().Position());
     Show();
 }
