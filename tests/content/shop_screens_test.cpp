@@ -1,5 +1,6 @@
 #include "content/settled_game.h"
 #include "economy/rules/item_mgr.h"
+#include "explore/rules/pet_explore_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
 #include "runtime/anim/skeleton.h"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -115,6 +117,19 @@ TEST_F(ShopScreens, OnlyAWaitingCustomerWavesAndOnlyOnce) {
     EXPECT_THAT(std::string(figure.Current()), ::testing::StartsWith("walk"));
 }
 
+TEST_F(ShopScreens, AWaitingCustomersBubbleHoldsTheGoodAndTheTickButNoWords) {
+    const Object& bubble = WaitingCustomer().Obj().Child("BtnOrder/SpriteVaseOrderBg");
+    ASSERT_TRUE(bubble.IsActiveInTree());
+    const std::function<void(const Object&)> expectNoWords = [&](const Object& object) {
+        for (const Object* part : object.Children()) {
+            if (const Text* words = part->TryGet<Text>(); words && part->IsActiveInTree())
+                EXPECT_EQ(words->Get(), "") << part->Name() << " in the bubble";
+            expectNoWords(*part);
+        }
+    };
+    expectNoWords(bubble);
+}
+
 TEST_F(ShopScreens, ACustomerComesAndGoesAtFullStrength) {
     const CustomerOrder stroller{.npcId = WaitingCustomer().GetOrder().npcId};
     auto& customer =
@@ -199,6 +214,22 @@ TEST_F(ShopScreens, TheDogsMapsShowAtOnceAndThePreviewsKeepTheirPictures) {
     ExpectAll({{"ExploreMapItem5", "alpha", "1"}});
     Play({"wait 0.6", "tap ExploreMapItem3/BtnItem"});
     ExpectAll({{"RewardItem3/ImgIcon", "picture", "icon_gift"}});
+}
+
+TEST_F(ShopScreens, TheDogsFindPopsUpAndThenBreathesByATwentyFifth) {
+    PetExploreMgr& pet = PetExploreMgr::Inst();
+    pet.BuyRun(1, PetExploreCost::Free);
+    pet.BuySpeedUp();
+    Play({"until shown BtnBuildPetExplore/ImgTipBg = true", "wait 0.4"});
+    const Object& box = Locate("BtnBuildPetExplore/ImgTipBg/ImgTipTag");
+    float least = box.Scale().x, most = least;
+    for (int step = 0; step < 50; ++step) {
+        Play({"wait 0.05"});
+        least = std::min(least, box.Scale().x);
+        most = std::max(most, box.Scale().x);
+    }
+    EXPECT_NEAR(most, 1.04f, 0.005f);
+    EXPECT_NEAR(least, 0.96f, 0.005f);
 }
 
 TEST_F(ShopScreens, TheIslandsTipsSayWhatTheyWereOpenedWith) {
