@@ -3,9 +3,11 @@
 #include "explore/rules/pet_explore_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
+#include "runtime/anim/particles.h"
 #include "runtime/anim/skeleton.h"
 #include "runtime/render/image.h"
 #include "runtime/render/text.h"
+#include "shop/rules/flower_shop_sale_desk_mgr.h"
 #include "shop/rules/orders/market_order_task_mgr.h"
 #include "shop/screens/customers/land_road_npc_template.h"
 #include "shop/screens/customers/obj_land_npc_road_content.h"
@@ -48,6 +50,14 @@ std::string Read(const Seen& seen) {
 void ExpectAll(std::initializer_list<Seen> table) {
     for (const Seen& seen : table)
         EXPECT_EQ(Read(seen), seen.expected) << seen.reading << " of " << seen.path;
+}
+
+/// Calls `visit` on every object below `top`, at any depth.
+void ForEachBelow(const Object& top, const std::function<void(const Object&)>& visit) {
+    for (const Object* part : top.Children()) {
+        visit(*part);
+        ForEachBelow(*part, visit);
+    }
 }
 
 /// A tree, a rock or a flower painted on the island's ground, as the box that it covers in the picture's units.
@@ -120,14 +130,33 @@ TEST_F(ShopScreens, OnlyAWaitingCustomerWavesAndOnlyOnce) {
 TEST_F(ShopScreens, AWaitingCustomersBubbleHoldsTheGoodAndTheTickButNoWords) {
     const Object& bubble = WaitingCustomer().Obj().Child("BtnOrder/SpriteVaseOrderBg");
     ASSERT_TRUE(bubble.IsActiveInTree());
-    const std::function<void(const Object&)> expectNoWords = [&](const Object& object) {
-        for (const Object* part : object.Children()) {
-            if (const Text* words = part->TryGet<Text>(); words && part->IsActiveInTree())
-                EXPECT_EQ(words->Get(), "") << part->Name() << " in the bubble";
-            expectNoWords(*part);
-        }
-    };
-    expectNoWords(bubble);
+    ForEachBelow(bubble, [](const Object& part) {
+        if (const Text* words = part.TryGet<Text>(); words && part.IsActiveInTree())
+            EXPECT_EQ(words->Get(), "") << part.Name() << " in the bubble";
+    });
+}
+
+TEST_F(ShopScreens, TheShopsMarksStandStillAndAlone) {
+    ItemMgr::Inst().SetItemHaveCountByItemId(14001, 1);
+    ASSERT_TRUE(FlowerShopSaleDeskMgr::Inst().OnDeskStartSaleCall(1, 14001, 1));
+    WaitingCustomer().StartMoveOut(true);
+    Play({"pause 400", "form FlowerOrderForm", "wait 1"});
+    std::vector<const Object*> marks{&Locate("ObjFlowerShopSaleDesk1/SpriteGoldTag"),
+                                     &Locate("VaseGoodOrderSprogNpc/SpriteAngeryBg")};
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (const Object& met = Locate(fmt::format("OrderItem{}/NormalOrder/CompTag", slot)); met.IsActiveInTree())
+            marks.push_back(&met);
+    }
+    ASSERT_GE(marks.size(), 3u) << "a sold-out desk, an angry customer and an order that can be handed in";
+    std::vector<Vec2> scales;
+    for (const Object* mark : marks) {
+        EXPECT_TRUE(mark->IsActiveInTree()) << mark->Name();
+        scales.push_back(mark->Scale());
+        ForEachBelow(*mark, [](const Object& part) { EXPECT_EQ(part.TryGet<Particles>(), nullptr) << part.Name(); });
+    }
+    Play({"wait 0.3"});
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        EXPECT_EQ(marks[i]->Scale(), scales[i]) << marks[i]->Name();
 }
 
 TEST_F(ShopScreens, ACustomerComesAndGoesAtFullStrength) {
