@@ -1,10 +1,13 @@
 #include "content/settled_game.h"
 #include "economy/rules/item_mgr.h"
+#include "explore/rules/pet_explore_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
+#include "runtime/anim/particles.h"
 #include "runtime/anim/skeleton.h"
 #include "runtime/render/image.h"
 #include "runtime/render/text.h"
+#include "shop/rules/flower_shop_sale_desk_mgr.h"
 #include "shop/rules/orders/market_order_task_mgr.h"
 #include "shop/screens/customers/land_road_npc_template.h"
 #include "shop/screens/customers/obj_land_npc_road_content.h"
@@ -14,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -46,6 +50,14 @@ std::string Read(const Seen& seen) {
 void ExpectAll(std::initializer_list<Seen> table) {
     for (const Seen& seen : table)
         EXPECT_EQ(Read(seen), seen.expected) << seen.reading << " of " << seen.path;
+}
+
+/// Calls `visit` on every object below `top`, at any depth.
+void ForEachBelow(const Object& top, const std::function<void(const Object&)>& visit) {
+    for (const Object* part : top.Children()) {
+        visit(*part);
+        ForEachBelow(*part, visit);
+    }
 }
 
 /// A tree, a rock or a flower painted on the island's ground, as the box that it covers in the picture's units.
@@ -113,6 +125,38 @@ TEST_F(ShopScreens, OnlyAWaitingCustomerWavesAndOnlyOnce) {
     customer.StartMoveOut(false);
     customer.Greet();
     EXPECT_THAT(std::string(figure.Current()), ::testing::StartsWith("walk"));
+}
+
+TEST_F(ShopScreens, AWaitingCustomersBubbleHoldsTheGoodAndTheTickButNoWords) {
+    const Object& bubble = WaitingCustomer().Obj().Child("BtnOrder/SpriteVaseOrderBg");
+    ASSERT_TRUE(bubble.IsActiveInTree());
+    ForEachBelow(bubble, [](const Object& part) {
+        if (const Text* words = part.TryGet<Text>(); words && part.IsActiveInTree())
+            EXPECT_EQ(words->Get(), "") << part.Name() << " in the bubble";
+    });
+}
+
+TEST_F(ShopScreens, TheShopsMarksStandStillAndAlone) {
+    ItemMgr::Inst().SetItemHaveCountByItemId(14001, 1);
+    ASSERT_TRUE(FlowerShopSaleDeskMgr::Inst().OnDeskStartSaleCall(1, 14001, 1));
+    WaitingCustomer().StartMoveOut(true);
+    Play({"pause 400", "form FlowerOrderForm", "wait 1"});
+    std::vector<const Object*> marks{&Locate("ObjFlowerShopSaleDesk1/SpriteGoldTag"),
+                                     &Locate("VaseGoodOrderSprogNpc/SpriteAngeryBg")};
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (const Object& met = Locate(fmt::format("OrderItem{}/NormalOrder/CompTag", slot)); met.IsActiveInTree())
+            marks.push_back(&met);
+    }
+    ASSERT_GE(marks.size(), 3u) << "a sold-out desk, an angry customer and an order that can be handed in";
+    std::vector<Vec2> scales;
+    for (const Object* mark : marks) {
+        EXPECT_TRUE(mark->IsActiveInTree()) << mark->Name();
+        scales.push_back(mark->Scale());
+        ForEachBelow(*mark, [](const Object& part) { EXPECT_EQ(part.TryGet<Particles>(), nullptr) << part.Name(); });
+    }
+    Play({"wait 0.3"});
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        EXPECT_EQ(marks[i]->Scale(), scales[i]) << marks[i]->Name();
 }
 
 TEST_F(ShopScreens, ACustomerComesAndGoesAtFullStrength) {
@@ -199,6 +243,22 @@ TEST_F(ShopScreens, TheDogsMapsShowAtOnceAndThePreviewsKeepTheirPictures) {
     ExpectAll({{"ExploreMapItem5", "alpha", "1"}});
     Play({"wait 0.6", "tap ExploreMapItem3/BtnItem"});
     ExpectAll({{"RewardItem3/ImgIcon", "picture", "icon_gift"}});
+}
+
+TEST_F(ShopScreens, TheDogsFindPopsUpAndThenBreathesByATwentyFifth) {
+    PetExploreMgr& pet = PetExploreMgr::Inst();
+    pet.BuyRun(1, PetExploreCost::Free);
+    pet.BuySpeedUp();
+    Play({"until shown BtnBuildPetExplore/ImgTipBg = true", "wait 0.4"});
+    const Object& box = Locate("BtnBuildPetExplore/ImgTipBg/ImgTipTag");
+    float least = box.Scale().x, most = least;
+    for (int step = 0; step < 50; ++step) {
+        Play({"wait 0.05"});
+        least = std::min(least, box.Scale().x);
+        most = std::max(most, box.Scale().x);
+    }
+    EXPECT_NEAR(most, 1.04f, 0.005f);
+    EXPECT_NEAR(least, 0.96f, 0.005f);
 }
 
 TEST_F(ShopScreens, TheIslandsTipsSayWhatTheyWereOpenedWith) {

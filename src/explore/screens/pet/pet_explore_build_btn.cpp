@@ -7,6 +7,7 @@
 #include "framework/ui/form_mgr.h"
 #include "framework/ui/toast.h"
 #include "framework/ui/widgets/countdown_text.h"
+#include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
 #include "runtime/core/random.h"
 #include "tasks/rules/features/system_open_mgr.h"
@@ -22,6 +23,16 @@ constexpr int kComingHomeText = 2018060;
 constexpr char kJump[] = "tiao", kDig[] = "batu", kRest[] = "daiji", kBark[] = "jiao";
 constexpr char kRunOut[] = "pao01", kRunHome[] = "pao02";
 constexpr float kSecondsBetweenTricks = 10;
+constexpr char kRewardBubble[] = "ImgTipBg", kRewardBox[] = "ImgTipBg/ImgTipTag";
+constexpr char kRewardBubblePop[] = "PetRewardPop";
+
+/// The found box breathes gently in its bubble, a twenty-fifth out and in.
+void PulseRewardBox(Object& box) {
+    Tween pulse = Animate(box);
+    for (const float scale : {1.04f, 1.f, 0.96f, 1.f})
+        pulse.ScaleTo(scale, 0.5f);
+    pulse.Loop();
+}
 
 void CollectReward() {
     constexpr int kOfferDouble = 1;
@@ -82,7 +93,8 @@ Skeleton& PetExploreBuildBtn::PlayDog(std::string_view animation, bool loop, Mov
 }
 
 void PetExploreBuildBtn::ShowIdle() {
-    SetShown("ImgTipBg", false);
+    SetShown(kRewardBubble, false);
+    KillTweens(Child(kRewardBox));
     PlayDog(RandomRange(0, 2) == 0 ? kJump : kDig, false, Move::None).Queue(kRest, true);
     m_pGouAnimSeq = Delay(*this, kSecondsBetweenTricks, [this] { ShowIdle(); });
 }
@@ -104,8 +116,12 @@ void PetExploreBuildBtn::ShowRunningHome() {
 void PetExploreBuildBtn::ShowRewardWaiting() {
     PlayDog(kBark, true, Move::None);
     PlaySound(SoundType::Pet);
-    SetSprite("ImgTipBg/ImgTipTag", fmt::format("PetExploreBox_{}", PetExploreMgr::Inst().GetPetExploreType()));
-    SetShown("ImgTipBg", true); // Its clip pops it up.
+    SetSprite(kRewardBox, fmt::format("PetExploreBox_{}", PetExploreMgr::Inst().GetPetExploreType()));
+    SetShown(kRewardBubble, true); // Its clip pops it up, and then the box pulses.
+    Object& box = Child(kRewardBox);
+    KillTweens(box);
+    box.SetScale(1);
+    Delay(box, Animator::Length(kRewardBubblePop), [&box] { PulseRewardBox(box); });
 }
 
 } // namespace posy

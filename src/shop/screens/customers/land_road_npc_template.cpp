@@ -123,7 +123,6 @@ void LandRoadNpcTemplate::DrawOrder() const {
     good.SetVaseGoodId(m_order.vaseGoodId);
     const Vec2 offset = VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(m_order.vaseGoodId)->OffsetPos;
     good.Obj().SetPosition(kGoodRest + offset * good.Obj().Scale());
-    SetText("BtnOrder/SpriteVaseOrderBg/TextCount", fmt::format("×{}", m_order.vaseGoodCount));
     SetShown("BtnOrder", true);
 }
 
