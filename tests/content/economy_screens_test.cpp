@@ -102,6 +102,20 @@ TEST_F(EconomyScreens, AFlightAtASetSpeedTakesAsLongAsItsWay) {
     EXPECT_TRUE(hasArrived);
 }
 
+TEST_F(EconomyScreens, TheWellsTagFloatsTenUpAndTenDownEveryTwoSeconds) {
+    const Object& tag = Locate("BtnTreviFountain/ImgEnergyTag");
+    ASSERT_TRUE(tag.IsActive());
+    std::vector<float> heights;
+    for (int step = 0; step < 16; ++step) {
+        heights.push_back(tag.Position().y);
+        Play({"wait 0.25"});
+    }
+    const auto [low, high] = std::ranges::minmax(heights);
+    EXPECT_NEAR(high - low, 20, 0.5f);
+    for (std::size_t i = 0; i + 8 < heights.size(); ++i)
+        EXPECT_NEAR(heights[i + 8], heights[i], 0.5f) << i;
+}
+
 TEST_F(EconomyScreens, TheTenthPictureIsOnASecondPageAndMayLackItsArt) {
     std::vector<HeadFrameData> pictures;
     for (int id = 1; id <= 10; ++id)

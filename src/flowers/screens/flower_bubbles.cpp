@@ -53,8 +53,10 @@ void FlowerBubble::ShowIcon(int flowerId) {
 }
 
 void FlowerBubble::ShowNextIcon() {
-    const auto shown = std::ranges::find(m_flowerIds, m_nShowFlowerId) - m_flowerIds.begin();
-    ShowIcon(m_flowerIds[(shown + 1) % std::ssize(m_flowerIds)]);
+    // After the last flower, or one that has left the list, the first comes again.
+    const auto shown = std::ranges::find(m_flowerIds, m_nShowFlowerId);
+    const bool startsOver = shown == m_flowerIds.end() || shown + 1 == m_flowerIds.end();
+    ShowIcon(startsOver ? m_flowerIds.front() : *(shown + 1));
 }
 
 void GeneLabHaveUnlockSeedTip::Bind() {

@@ -17,6 +17,8 @@ namespace {
 constexpr int kCardCount = 4;
 constexpr int kBoxes[] = {1, 2};
 constexpr float kBoxScale = 2.2f;
+/// The boxes come, with their sound, this long after the glow bursts.
+constexpr float kBoxesAfterGlow = 0.05f;
 constexpr char kMoveBox[] = "ObjBoxRewardAct/ImgBox";
 constexpr char kCollect[] = "ObjRewardShow/BtnGetReward";
 
@@ -97,14 +99,14 @@ void BigBoxRewardTip::PlayBoxShowAnim() {
         OnStage("Glow").Hide();
         SetBoxCanSelect(true);
     });
-    PlaySound(SoundType::jiasu_jiesuo);
+    Delay(*this, kBoxesAfterGlow, [] { PlaySound(SoundType::jiasu_jiesuo); });
     for (const int number : kBoxes) {
         Object& box = Box(number);
         box.SetPosition(glow.Position() - Vec2{0, 100});
         box.SetScale(0.5f);
         box.Get<Skeleton>().SetSpeed(1);
         const Vec2 rest = OnStage(fmt::format("ObjBoxRestPos{}", number)).Position();
-        Tween appear = Schedule(*this).On(box).Wait(0.05f).Call([&box] {
+        Tween appear = Schedule(*this).On(box).Wait(kBoxesAfterGlow).Call([&box] {
             box.Show();
             box.Get<Skeleton>().Play("daiji", true);
         });

@@ -29,10 +29,9 @@ const ItemData& ItemOf(const ShopGroupData& goods) {
     return *ItemConfigMgr::Inst().GetItemDataById(goods.GoodsId);
 }
 
-/// The seedling word follows the flower's name at once, but an English word needs its space.
+/// A seedling's name: the flower's name followed at once by the seedling word.
 std::string NameOf(const ShopGroupData& goods) {
-    return IsSeedlings(goods) ? ItemOf(goods).GetName() + ByLanguage("", " ") + Tr(kSeedlingText)
-                              : ItemOf(goods).GetName();
+    return IsSeedlings(goods) ? ItemOf(goods).GetName() + Tr(kSeedlingText) : ItemOf(goods).GetName();
 }
 
 /// What a purchase says: the seedling word comes as a word of its own.

@@ -61,8 +61,8 @@ void TheviFountainForm::AfterShowAnim() {
 }
 
 void TheviFountainForm::OnBtnGetClick() {
-    Close();
     ShowToast(Tr(kCollectedText, WanliWellMgr::Inst().OnWanliWellBtnGetClickCall()));
+    Close();
     PlaySound(SoundType::item_feiru_one);
     ADMgr::Inst().ShowInterstitial();
     DotDataMgr::Inst().OnGetEnergyByWanliWell();
