@@ -2,6 +2,7 @@
 #include "playtest/driver.h"
 #include "runtime/core/context.h"
 #include "runtime/host/store/preference_store.h"
+#include "runtime/scene/stage.h"
 #include "support/project_folder.h"
 #include "support/scratch_disk.h"
 
@@ -99,6 +100,32 @@ TEST(SaveNotices, AWriteThatFailsIsToldInThePlayersOwnWords) {
     }
 }
 
+/// A notice that waits behind the language form reads in the language that the player then picks, once the garden
+/// has been drawn again. One that the garden takes away with it before it is closed shows again in the next, and a
+/// notice closed is gone.
+TEST(SaveNotices, ANoticeWaitingWhileThePlayerChangesTheLanguageReadsInTheNewOne) {
+    Driver driver;
+    Do(driver, kSettled);
+    Do(driver, "start");
+    Do(driver, "form GameLanguageSelForm");
+    Do(driver, "wait 1");
+    Do(driver, "store-folder");
+    Do(driver, "wait 31");
+    Do(driver, "log");
+    EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false);
+    Do(driver, "tap ImgLanguSelBg1/BtnSel");
+    Do(driver, "until reachable GameNoticeForm/ObjContent/BtnExit = true");
+    EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/Ribbon/TextTitle"), "未能保存");
+    Do(driver, "scene Scenes/LandScene");
+    Do(driver, "until reachable GameNoticeForm/ObjContent/BtnExit = true");
+    EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/Ribbon/TextTitle"), "未能保存");
+    Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+    Do(driver, "wait 2");
+    EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false) << "It shows once.";
+    Do(driver, "log");
+    Do(driver, "kill");
+}
+
 /// On the island too, a write that fails is told at once, and the back key closes the notice before the island.
 TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     ScratchDisk disk(2 << 20);
@@ -119,6 +146,39 @@ TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     EXPECT_EQ(Do(driver, "shown ModelFindMapScene"), true);
     Do(driver, "log");
     Do(driver, "kill");
+}
+
+/// A quit whose write fails keeps the window open, and the player, who asked to leave, is told why at once: over a
+/// step of the lesson, and over the seed picker that the lesson opened. Closing the notice gives the lesson back.
+TEST(SaveNotices, AQuitThatCannotSaveSaysSoAtOnceWhateverHoldsTheScreen) {
+    const struct {
+        const char* name;
+        std::vector<std::string> reach;
+    } cases[] = {
+        {"lesson-step", {"follow-guide 99999"}},
+        {"seed-picker",
+         {"follow-guide 99999", "tap SprogGuideForm/BtnShowHole", "wait 1.5", "tap ObjLandItem2/BtnLand", "wait 1.5",
+          "expect shown LandSeedSelForm = true"}},
+    };
+    for (const auto& each : cases) {
+        Driver driver;
+        Do(driver, "start");
+        for (const std::string& command : each.reach)
+            Do(driver, command);
+        const json lessonButtons = Do(driver, "buttons");
+        Do(driver, "store-folder");
+        Stage::Inst().Quit();
+        Do(driver, "wait 1");
+        EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/TextHeadline"), "Your progress could not be saved")
+            << each.name;
+        EXPECT_EQ(Do(driver, "reachable GameNoticeForm/ObjContent/BtnExit"), true) << each.name;
+        driver.Execute(fmt::format("shot {}", Shots(fmt::format("quit-in-{}.png", each.name))));
+        driver.Execute("tap GameNoticeForm/ObjContent/BtnExit");
+        Do(driver, "wait 1");
+        EXPECT_EQ(Do(driver, "buttons"), lessonButtons) << each.name;
+        Do(driver, "log");
+        Do(driver, "kill");
+    }
 }
 
 /// A file that the game cannot use is moved aside, and the player hears of it when the land first shows, with how

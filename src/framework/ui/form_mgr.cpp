@@ -45,6 +45,18 @@ void FormMgr::ShowUnaskedForm(std::string_view formName) {
         ShowSecondForm(formName);
 }
 
+void FormMgr::ShowFormAtOnce(std::string_view formName) {
+    IDCBaseForm* form = GetForm(formName);
+    if (!form)
+        return;
+    // Last and raised, it lies over the guide's hand and the target that the guide raised.
+    Object& obj = form->GetFormObj();
+    obj.BringToFront();
+    obj.SetRaised(true);
+    // Its close is no close of the queue's form, which `CloseSecondForm` ignores.
+    form->ShowForm("");
+}
+
 void FormMgr::ShowFormsThatWaitForGuide() {
     if (m_pSprogGuideForm && m_pSprogGuideForm->HoldsScreen())
         return;
