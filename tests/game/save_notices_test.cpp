@@ -1,3 +1,4 @@
+#include "framework/app/ui_mgr.h"
 #include "framework/data/save_data_mgr.h"
 #include "playtest/driver.h"
 #include "runtime/core/context.h"
@@ -179,6 +180,31 @@ TEST(SaveNotices, AQuitThatCannotSaveSaysSoAtOnceWhateverHoldsTheScreen) {
         Do(driver, "log");
         Do(driver, "kill");
     }
+}
+
+/// Over a notice that shows already, the quit's comes in front, and the one before follows it once it is closed; then
+/// neither stands in the way of the back key.
+TEST(SaveNotices, AQuitThatCannotSaveIsToldOverTheNoticeBeforeItWhichThenFollows) {
+    Driver driver;
+    Do(driver, kSettled);
+    Do(driver, "start");
+    const std::string front(UIMgr::Inst().GetFrontShowUIName());
+    Do(driver, "store-folder");
+    Do(driver, "wait 31");
+    Do(driver, "log");
+    Do(driver, "until reachable GameNoticeForm/ObjContent/BtnExit = true");
+    Stage::Inst().Quit();
+    Do(driver, "wait 1");
+    EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/TextHeadline"), "Your progress could not be saved");
+    Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+    Do(driver, R"(until text GameNoticeForm/ObjContent/TextHeadline = "Your progress is not being kept")");
+    Do(driver, "wait 0.6");
+    Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+    Do(driver, "wait 1");
+    EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false);
+    EXPECT_EQ(UIMgr::Inst().GetFrontShowUIName(), front);
+    Do(driver, "log");
+    Do(driver, "kill");
 }
 
 /// A file that the game cannot use is moved aside, and the player hears of it when the land first shows, with how
