@@ -1,8 +1,10 @@
 #include "framework/app/ui_mgr.h"
 #include "framework/data/save_data_mgr.h"
+#include "framework/ui/form_mgr.h"
 #include "playtest/driver.h"
 #include "runtime/core/context.h"
 #include "runtime/host/store/preference_store.h"
+#include "runtime/scene/object.h"
 #include "runtime/scene/stage.h"
 #include "support/project_folder.h"
 #include "support/scratch_disk.h"
@@ -183,7 +185,7 @@ TEST(SaveNotices, AQuitThatCannotSaveSaysSoAtOnceWhateverHoldsTheScreen) {
 }
 
 /// Over a notice that shows already, the quit's comes in front, and the one before follows it once it is closed; then
-/// neither stands in the way of the back key.
+/// neither stands in the way of the back key or over the other forms.
 TEST(SaveNotices, AQuitThatCannotSaveIsToldOverTheNoticeBeforeItWhichThenFollows) {
     Driver driver;
     Do(driver, kSettled);
@@ -203,6 +205,8 @@ TEST(SaveNotices, AQuitThatCannotSaveIsToldOverTheNoticeBeforeItWhichThenFollows
     Do(driver, "wait 1");
     EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false);
     EXPECT_EQ(UIMgr::Inst().GetFrontShowUIName(), front);
+    EXPECT_FALSE(FormMgr::Inst().GetForm(FormNames::FormName_GameNoticeForm)->GetFormObj().IsRaised())
+        << "Once closed, it lies among the forms again.";
     Do(driver, "log");
     Do(driver, "kill");
 }

@@ -84,6 +84,7 @@ private:
     NameMap<Ref<IDCBaseForm>> m_pAllFormDic;
     std::deque<Request> m_pSecondFormList;
     Ref<IDCBaseForm> m_pCurShowSecondForm;
+    Ref<IDCBaseForm> m_pFormShownAtOnce;
     bool m_bIsShowForm = false;
     Ref<IDSprogGuideForm> m_pSprogGuideForm;
     int m_nSprogGuideShowGuideId = 0;
