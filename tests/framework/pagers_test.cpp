@@ -93,6 +93,13 @@ TEST_F(PagersTest, ArrowsStopAtTheEndsButAMoveWrapsAndAMissingPageIsRefused) {
     EXPECT_EQ(pager.GetCurentIndex(), 2);
     pager.SetIndexRightNow(3);
     EXPECT_EQ(Number(), "1/3");
+
+    // A jump and a new count show where they are, with the number that says so.
+    pager.PageTo(2);
+    EXPECT_EQ(Number(), "3/3");
+    pager.ResetPage(2);
+    EXPECT_EQ(Number(), "1/2");
+    EXPECT_NEAR(Scrolled().y, 0, 0.001);
 }
 
 TEST_F(PagersTest, ACycleWrapsBothWaysAndAlwaysRestsOnItsMiddleView) {
