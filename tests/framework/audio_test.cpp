@@ -110,6 +110,14 @@ TEST_F(AudioTest, MusicFollowsTheScenes) {
     EXPECT_NEAR(Position(), 1, 0.1) << "a reload starts the theme again";
 }
 
+TEST_F(AudioTest, AThemeLeftWhileItFadesInFadesOutFromTheFullVolumeOfTheNext) {
+    Start();
+    Enter("HomeScene", 0.5);
+    Enter("LandScene", 0.7);
+    EXPECT_EQ(Music(), "bgm_startTheme");
+    EXPECT_NEAR(Volume(), 0.25, 0.01);
+}
+
 TEST_F(AudioTest, APauseHoldsTheThemeEvenBeforeItHasFadedIn) {
     Start();
     Enter("LandScene", 1);

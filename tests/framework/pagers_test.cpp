@@ -55,6 +55,23 @@ TEST_F(PagersTest, TheWheelTurnsOneWholePageAtATimeAndStopsAtTheEnds) {
     }
 }
 
+/// Each frame of a glide closes what is left of the way by the share of its quarter second that has passed, so it
+/// starts slowly and gathers pace; the page number changes when half the time has gone.
+TEST_F(PagersTest, AGlideClosesTheGapByTheShareOfItsTimeEachFrame) {
+    auto& pager = Make<PageView>("horizontal");
+    pager.ResetPage(3);
+    pager.SetIndexMove(2);
+    double pages = 0;
+    for (int frame = 1; frame <= 15; ++frame) {
+        const double share = std::min(frame * 4 / 60.0, 1.0);
+        pages += (2 - pages) * share;
+        Wait(1 / 60.0);
+        EXPECT_NEAR(Scrolled().x * 2, pages, 0.002) << frame;
+        EXPECT_EQ(Number(), share < 0.5 ? "1/3" : "3/3") << frame;
+    }
+    EXPECT_FALSE(pager.IsMoving());
+}
+
 TEST_F(PagersTest, ArrowsStopAtTheEndsButAMoveWrapsAndAMissingPageIsRefused) {
     auto& pager = Make<PageVerticalView>("vertical");
     pager.ResetPage(3);
@@ -76,6 +93,13 @@ TEST_F(PagersTest, ArrowsStopAtTheEndsButAMoveWrapsAndAMissingPageIsRefused) {
     EXPECT_EQ(pager.GetCurentIndex(), 2);
     pager.SetIndexRightNow(3);
     EXPECT_EQ(Number(), "1/3");
+
+    // A jump and a new count show where they are, with the number that says so.
+    pager.PageTo(2);
+    EXPECT_EQ(Number(), "3/3");
+    pager.ResetPage(2);
+    EXPECT_EQ(Number(), "1/2");
+    EXPECT_NEAR(Scrolled().y, 0, 0.001);
 }
 
 TEST_F(PagersTest, ACycleWrapsBothWaysAndAlwaysRestsOnItsMiddleView) {

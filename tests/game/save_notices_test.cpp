@@ -1,7 +1,11 @@
+#include "framework/app/ui_mgr.h"
 #include "framework/data/save_data_mgr.h"
+#include "framework/ui/form_mgr.h"
 #include "playtest/driver.h"
 #include "runtime/core/context.h"
 #include "runtime/host/store/preference_store.h"
+#include "runtime/scene/object.h"
+#include "runtime/scene/stage.h"
 #include "support/project_folder.h"
 #include "support/scratch_disk.h"
 
@@ -99,6 +103,32 @@ TEST(SaveNotices, AWriteThatFailsIsToldInThePlayersOwnWords) {
     }
 }
 
+/// A notice that waits behind the language form reads in the language that the player then picks, once the garden
+/// has been drawn again. One that the garden takes away with it before it is closed shows again in the next, and a
+/// notice closed is gone.
+TEST(SaveNotices, ANoticeWaitingWhileThePlayerChangesTheLanguageReadsInTheNewOne) {
+    Driver driver;
+    Do(driver, kSettled);
+    Do(driver, "start");
+    Do(driver, "form GameLanguageSelForm");
+    Do(driver, "wait 1");
+    Do(driver, "store-folder");
+    Do(driver, "wait 31");
+    Do(driver, "log");
+    EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false);
+    Do(driver, "tap ImgLanguSelBg1/BtnSel");
+    Do(driver, "until reachable GameNoticeForm/ObjContent/BtnExit = true");
+    EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/Ribbon/TextTitle"), "未能保存");
+    Do(driver, "scene Scenes/LandScene");
+    Do(driver, "until reachable GameNoticeForm/ObjContent/BtnExit = true");
+    EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/Ribbon/TextTitle"), "未能保存");
+    Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+    Do(driver, "wait 2");
+    EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false) << "It shows once.";
+    Do(driver, "log");
+    Do(driver, "kill");
+}
+
 /// On the island too, a write that fails is told at once, and the back key closes the notice before the island.
 TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     ScratchDisk disk(2 << 20);
@@ -117,6 +147,66 @@ TEST(SaveNotices, TheIslandTellsOfAWriteThatFails) {
     Do(driver, "wait 1");
     EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false) << "The back key closes the notice first.";
     EXPECT_EQ(Do(driver, "shown ModelFindMapScene"), true);
+    Do(driver, "log");
+    Do(driver, "kill");
+}
+
+/// A quit whose write fails keeps the window open, and the player, who asked to leave, is told why at once: over a
+/// step of the lesson, and over the seed picker that the lesson opened. Closing the notice gives the lesson back.
+TEST(SaveNotices, AQuitThatCannotSaveSaysSoAtOnceWhateverHoldsTheScreen) {
+    const struct {
+        const char* name;
+        std::vector<std::string> reach;
+    } cases[] = {
+        {"lesson-step", {"follow-guide 99999"}},
+        {"seed-picker",
+         {"follow-guide 99999", "tap SprogGuideForm/BtnShowHole", "wait 1.5", "tap ObjLandItem2/BtnLand", "wait 1.5",
+          "expect shown LandSeedSelForm = true"}},
+    };
+    for (const auto& each : cases) {
+        Driver driver;
+        Do(driver, "start");
+        for (const std::string& command : each.reach)
+            Do(driver, command);
+        const json lessonButtons = Do(driver, "buttons");
+        Do(driver, "store-folder");
+        Stage::Inst().Quit();
+        Do(driver, "wait 1");
+        EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/TextHeadline"), "Your progress could not be saved")
+            << each.name;
+        EXPECT_EQ(Do(driver, "reachable GameNoticeForm/ObjContent/BtnExit"), true) << each.name;
+        driver.Execute(fmt::format("shot {}", Shots(fmt::format("quit-in-{}.png", each.name))));
+        driver.Execute("tap GameNoticeForm/ObjContent/BtnExit");
+        Do(driver, "wait 1");
+        EXPECT_EQ(Do(driver, "buttons"), lessonButtons) << each.name;
+        Do(driver, "log");
+        Do(driver, "kill");
+    }
+}
+
+/// Over a notice that shows already, the quit's comes in front, and the one before follows it once it is closed; then
+/// neither stands in the way of the back key or over the other forms.
+TEST(SaveNotices, AQuitThatCannotSaveIsToldOverTheNoticeBeforeItWhichThenFollows) {
+    Driver driver;
+    Do(driver, kSettled);
+    Do(driver, "start");
+    const std::string front(UIMgr::Inst().GetFrontShowUIName());
+    Do(driver, "store-folder");
+    Do(driver, "wait 31");
+    Do(driver, "log");
+    Do(driver, "until reachable GameNoticeForm/ObjContent/BtnExit = true");
+    Stage::Inst().Quit();
+    Do(driver, "wait 1");
+    EXPECT_EQ(Do(driver, "text GameNoticeForm/ObjContent/TextHeadline"), "Your progress could not be saved");
+    Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+    Do(driver, R"(until text GameNoticeForm/ObjContent/TextHeadline = "Your progress is not being kept")");
+    Do(driver, "wait 0.6");
+    Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+    Do(driver, "wait 1");
+    EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false);
+    EXPECT_EQ(UIMgr::Inst().GetFrontShowUIName(), front);
+    EXPECT_FALSE(FormMgr::Inst().GetForm(FormNames::FormName_GameNoticeForm)->GetFormObj().IsRaised())
+        << "Once closed, it lies among the forms again.";
     Do(driver, "log");
     Do(driver, "kill");
 }

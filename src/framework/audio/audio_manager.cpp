@@ -94,9 +94,10 @@ void AudioManager::PlayMusic(SoundType theme, float fadeDuration, MusicStart sta
     m_pActiveMusic->SetPaused(false);
     m_pActiveMusic->volume = 0;
 
-    const auto fadeIn = Fade(m_pActiveMusic, 0, m_fMusicVolumePercent * m_fMasterVolumePercent);
+    const float fullVolume = m_fMusicVolumePercent * m_fMasterVolumePercent;
     m_pMusicFade.Kill();
-    m_pMusicFade = Schedule(*this).Progress(fadeDuration, Fade(m_pPreviousMusic, m_pPreviousMusic->volume, 0));
+    m_pMusicFade = Schedule(*this).Progress(fadeDuration, Fade(m_pPreviousMusic, fullVolume, 0));
+    const auto fadeIn = Fade(m_pActiveMusic, 0, fullVolume);
     if (start == MusicStart::AtOnce) {
         m_pActiveMusic->Play();
         m_pMusicFade.With().Progress(fadeDuration, fadeIn);

@@ -146,7 +146,7 @@ void SaveDataMgr::SaveDataToDisk() {
     if (!landed) {
         m_nSecondsToWrite = kSecondsBetweenRetries;
         if (!std::exchange(m_bToldOfFailure, true))
-            TellOfFailure(kNotKeptHeadline, kNotKeptText);
+            TellOfFailure(kNotKeptHeadline, kNotKeptText, false);
     } else if (std::exchange(m_bToldOfFailure, false)) {
         ShowToast(Tr(kSavedAgainToast));
     }
@@ -159,7 +159,7 @@ void SaveDataMgr::SaveDataOnQuit() {
     }
     if (Store().LastFailure()) {
         m_bToldOfFailure = true;
-        TellOfFailure(kQuitHeadline, kQuitText);
+        TellOfFailure(kQuitHeadline, kQuitText, true);
     }
 }
 
@@ -168,9 +168,13 @@ void SaveDataMgr::OnPlayedSecond() {
         SaveDataToDisk();
 }
 
-void SaveDataMgr::TellOfFailure(int headline, int text) const {
-    const WriteFailure& failure = *Store().LastFailure();
-    Notices::Inst().Post({Tr(kNotSavedTitle), Tr(headline), Tr(text, Store().File().string(), ReasonOf(failure))});
+void SaveDataMgr::TellOfFailure(int headline, int text, bool answersPlayer) const {
+    const WriteFailure failure = *Store().LastFailure();
+    const std::string file = Store().File().string();
+    Notices::Inst().Post({[=] {
+                              return NoticeTexts{Tr(kNotSavedTitle), Tr(headline), Tr(text, file, ReasonOf(failure))};
+                          },
+                          answersPlayer});
 }
 
 void SaveDataMgr::TellOfSetAsideFile() {
@@ -178,8 +182,9 @@ void SaveDataMgr::TellOfSetAsideFile() {
     if (!setAside || setAside == m_toldSetAside)
         return;
     m_toldSetAside = setAside;
-    Notices::Inst().Post({Tr(kSetAsideTitle), Tr(kSetAsideHeadline),
-                          Tr(kSetAsideText, setAside->string(), Store().EntriesKeptFromSetAsideFile())});
+    Notices::Inst().Post({[file = setAside->string(), kept = Store().EntriesKeptFromSetAsideFile()] {
+        return NoticeTexts{Tr(kSetAsideTitle), Tr(kSetAsideHeadline), Tr(kSetAsideText, file, kept)};
+    }});
 }
 
 void SaveDataMgr::JudgeZoneOfFile() {

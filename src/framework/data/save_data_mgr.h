@@ -54,7 +54,8 @@ public:
 
 private:
     template <class T> const T* Find(const std::string& key);
-    void TellOfFailure(int headline, int text) const;
+    /// A notice that answers the player (their quit) shows at once.
+    void TellOfFailure(int headline, int text, bool answersPlayer) const;
     /// Once: finds whether the file's dates were written in another time zone than the device's now.
     void JudgeZoneOfFile();
     /// Whether `key` still holds dates of the zone in which the file was written, and the offset of that zone.

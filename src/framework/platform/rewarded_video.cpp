@@ -20,9 +20,10 @@ bool ShowRewardedVideo(Action onWatched, int taskSaveKey, Action onNotWatched, s
     SdkManger::Inst().ShowVideo(taskSaveKey, "", [onWatched, onNotWatched, isAsking](int answer) {
         if (answer == SdkManger::kVideoWatched) {
             CallIfSet(onWatched);
-        } else if (answer == SdkManger::kVideoNotWatched && (!isAsking || isAsking())) {
+        } else if (answer == SdkManger::kVideoNotWatched) {
             ShowToast(Tr(kNotWatchedText));
-            CallIfSet(onNotWatched);
+            if (!isAsking || isAsking())
+                CallIfSet(onNotWatched);
         }
     });
     return true;

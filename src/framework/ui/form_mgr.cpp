@@ -29,6 +29,8 @@ void FormMgr::ShowNextForm() {
 }
 
 void FormMgr::CloseSecondForm(std::string_view formName) {
+    if (m_pFormShownAtOnce && m_pFormShownAtOnce->GetFormName() == formName)
+        std::exchange(m_pFormShownAtOnce, nullptr)->GetFormObj().SetRaised(false);
     if (!m_pCurShowSecondForm || m_pCurShowSecondForm->GetFormName() != formName)
         return;
     m_pCurShowSecondForm = nullptr;
@@ -45,6 +47,19 @@ void FormMgr::ShowUnaskedForm(std::string_view formName) {
         ShowSecondForm(formName);
 }
 
+void FormMgr::ShowFormAtOnce(std::string_view formName) {
+    IDCBaseForm* form = GetForm(formName);
+    if (!form)
+        return;
+    // Last and raised until it closes, it lies over the guide's hand and the target that the guide raised.
+    Object& obj = form->GetFormObj();
+    obj.BringToFront();
+    obj.SetRaised(true);
+    m_pFormShownAtOnce = m_pAllFormDic.find(formName)->second;
+    // Its close is no close of the queue's form, which `CloseSecondForm` ignores.
+    form->ShowForm("");
+}
+
 void FormMgr::ShowFormsThatWaitForGuide() {
     if (m_pSprogGuideForm && m_pSprogGuideForm->HoldsScreen())
         return;
@@ -56,6 +71,7 @@ void FormMgr::ClearSecondForms() {
     m_formsAfterGuide.clear();
     m_pSecondFormList.clear();
     m_pCurShowSecondForm = nullptr;
+    m_pFormShownAtOnce = nullptr;
     m_bIsShowForm = false;
 }
 

@@ -47,6 +47,9 @@ public:
     /// For a form that the game opens of its own accord, such as a notice. It waits while a strong guide step holds
     /// the screen, where it would lie under the step and keep back the forms that the step opens.
     void ShowUnaskedForm(std::string_view formName);
+    /// For a form that answers what the player has just done, such as why the window stays open after a quit. It
+    /// shows now, in front of any form and guide step, and outside the queue, whose form keeps its place.
+    void ShowFormAtOnce(std::string_view formName);
     /// Forgets the showing form, the queue and the forms that wait for the guide, and tells nobody.
     void ClearSecondForms();
     IDCBaseForm* GetCurShowSecondForm() const { return m_pCurShowSecondForm.Get(); }
@@ -81,6 +84,7 @@ private:
     NameMap<Ref<IDCBaseForm>> m_pAllFormDic;
     std::deque<Request> m_pSecondFormList;
     Ref<IDCBaseForm> m_pCurShowSecondForm;
+    Ref<IDCBaseForm> m_pFormShownAtOnce;
     bool m_bIsShowForm = false;
     Ref<IDSprogGuideForm> m_pSprogGuideForm;
     int m_nSprogGuideShowGuideId = 0;

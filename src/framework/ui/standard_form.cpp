@@ -17,6 +17,9 @@ void Form::Release() {
 }
 
 void StandardForm::ShowForm(const std::string& paraStr) {
+    // Shown again while open, as a form shown at once may be: its name stands once in the stack, in front.
+    if (IsOpen())
+        UIMgr::Inst().RemoveShowUIName(GetFormName());
     ++m_nShowings;
     m_eState = State::Filling;
     OnShow(paraStr);

@@ -19,22 +19,47 @@ void GameNoticeForm::Bind() {
     // Those given before the scene was there, once its forms are known.
     Stage::Inst().sceneLoaded.Add(*this, [this] {
         Stage::Inst().sceneLoaded.Remove(*this);
-        for (std::size_t waiting = Notices::Inst().WaitingCount(); waiting > 0; --waiting)
-            RequestShowing();
+        RequestShowingIfAnyWait();
     });
 }
 
-void GameNoticeForm::RequestShowing() {
-    FormMgr::Inst().ShowUnaskedForm(FormNames::FormName_GameNoticeForm);
+void GameNoticeForm::RequestShowing(bool answersPlayer) {
+    FormMgr& forms = FormMgr::Inst();
+    if (answersPlayer)
+        forms.ShowFormAtOnce(FormNames::FormName_GameNoticeForm);
+    else
+        forms.ShowUnaskedForm(FormNames::FormName_GameNoticeForm);
+}
+
+void GameNoticeForm::RequestShowingIfAnyWait() {
+    if (Notices::Inst().WaitingCount() > 0)
+        RequestShowing(false);
 }
 
 void GameNoticeForm::OnShow(const std::string& /*paraStr*/) {
-    const auto notice = Notices::Inst().Take();
-    if (!notice)
+    std::optional<Notice> next = Notices::Inst().Take();
+    // Asked with nothing left to tell, it never shows.
+    if (!next) {
+        Close();
         return;
-    Child<Text>("ObjContent/Ribbon/TextTitle").Set(notice->title);
-    Child<Text>("ObjContent/TextHeadline").Set(notice->headline);
-    Child<Text>("ObjContent/TextNotice").Set(notice->text);
+    }
+    if (m_shown)
+        Notices::Inst().PutBack(std::move(*m_shown));
+    m_shown = std::move(next);
+    const NoticeTexts texts = m_shown->write();
+    Child<Text>("ObjContent/Ribbon/TextTitle").Set(texts.title);
+    Child<Text>("ObjContent/TextHeadline").Set(texts.headline);
+    Child<Text>("ObjContent/TextNotice").Set(texts.text);
+}
+
+void GameNoticeForm::OnHide() {
+    m_shown.reset();
+    RequestShowingIfAnyWait();
+}
+
+void GameNoticeForm::OnDestroyed() {
+    if (m_shown)
+        Notices::Inst().PutBack(std::move(*m_shown));
 }
 
 } // namespace posy

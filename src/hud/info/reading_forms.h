@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/notices.h"
 #include "framework/ui/standard_form.h"
 
 namespace posy {
@@ -11,7 +12,8 @@ protected:
     void Bind() override { CloseOnClick("ObjContent/BtnExit"); }
 };
 
-/// Shows the notices that the game gives the player, one at a time, from the moment the land is there.
+/// Shows the notices that the game gives the player, one at a time, from the moment the land is there, each until it
+/// is closed.
 class GameNoticeForm : public ReadingForm {
 public:
     GameNoticeForm() : ReadingForm(FormNames::FormName_GameNoticeForm) {}
@@ -19,7 +21,13 @@ public:
 private:
     void Bind() override;
     void OnShow(const std::string& paraStr) override;
-    static void RequestShowing();
+    void OnHide() override;
+    void OnDestroyed() override;
+    static void RequestShowing(bool answersPlayer);
+    static void RequestShowingIfAnyWait();
+
+    /// Until the player closes it: a notice whose scene goes first is told again in the next.
+    std::optional<Notice> m_shown;
 };
 
 class GameEmailForm : public ReadingForm {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
 namespace posy {
 
@@ -76,20 +77,14 @@ int PageView::NearestPage(float position) const {
 
 void PageView::GlideTo(int index) {
     m_nCurrentPageIndex = index;
-    const float seconds = 1 / m_fSmooting;
-    const auto place = [this, from = Position(), index](float progress) {
-        SetPosition(std::lerp(from, static_cast<float>(index), progress));
+    // Each frame closes the gap by the share of the glide's time that has passed, and the page shows at half of it.
+    const auto step = [this, index, shown = false](float share) mutable {
+        SetPosition(std::lerp(Position(), static_cast<float>(index), share));
+        if (share >= 0.5f && !std::exchange(shown, true))
+            ShowPage();
     };
-    // An eased glide is far along by half its time.
-    constexpr float kHalfway = 0.85f;
     m_pMove.Kill();
-    m_pMove =
-        Schedule(*this)
-            .Progress(seconds / 2, [place](float progress) { place(progress * kHalfway); })
-            .Call([this] { ShowPage(); })
-            .Progress(
-                seconds / 2, [place](float progress) { place(std::lerp(kHalfway, 1.f, progress)); }, Ease::OutQuad)
-            .Call([this] { moveStopped(); });
+    m_pMove = Schedule(*this).Progress(1 / m_fSmooting, step).Call([this] { moveStopped(); });
 }
 
 void PageView::ShowPage() {
