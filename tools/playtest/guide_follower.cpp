@@ -29,6 +29,17 @@ bool IsGuideBlocking() {
     return ShownGuide() && Shows(*ShownGuide(), "RawImgStopTouch1");
 }
 
+/// A gentle hint's hand is drawn with the view that it points into, so whatever opens over that view covers it too,
+/// and a tap there would reach that instead.
+bool IsHandCovered() {
+    const std::vector<Object*> shown = Descendants(Stage::Inst().Root(), Among::Shown);
+    const auto anchor = std::ranges::find(shown, "ObjSprogGuideHandAnchor", &Object::Name);
+    if (anchor == shown.end())
+        return false;
+    const Object* hit = Session::FrontHit((*anchor)->WorldPosition());
+    return hit && !hit->IsAtOrBelow(*(*anchor)->Parent());
+}
+
 /// A point of the screen level with the form's content and halfway between it and the farther edge.
 Vec2 BesideOf(Object& form) {
     const Rect screen = Stage::Inst().Root().LocalRect();
@@ -55,7 +66,7 @@ bool GuideFollower::IsGuideWaiting() {
 void GuideFollower::Step() {
     const UIMgr& ui = UIMgr::Inst();
     const IDCBaseForm* form = FormMgr::Inst().GetCurShowSecondForm();
-    if (IsGuideWaiting())
+    if (IsGuideWaiting() && !IsHandCovered())
         AnswerGuide();
     else if (form && !IsGuideBlocking() && !ui.IsDoUIShowOrHide)
         AnswerForm(form->GetFormObj());
