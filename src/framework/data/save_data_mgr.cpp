@@ -23,6 +23,7 @@ constexpr int kQuitText = 2024009;
 constexpr int kSetAsideTitle = 2024010;
 constexpr int kSetAsideHeadline = 2024011;
 constexpr int kSetAsideText = 2024012;
+constexpr int kFolderGoneReason = 2024013;
 
 PreferenceStore& Store() {
     return Context::Env().store;
@@ -32,6 +33,7 @@ std::string ReasonOf(const WriteFailure& failure) {
     switch (failure.cause) {
     case WriteFailure::Cause::DiskFull: return Tr(kDiskFullReason);
     case WriteFailure::Cause::ReadOnly: return Tr(kReadOnlyReason);
+    case WriteFailure::Cause::FolderGone: return Tr(kFolderGoneReason);
     case WriteFailure::Cause::Other: break;
     }
     return Tr(kOtherReason, failure.message);
@@ -134,7 +136,7 @@ void SaveDataMgr::SaveIdList(const std::string& key, const std::vector<int>& ids
 
 void SaveDataMgr::SaveDataToDisk() {
     m_nSecondsToWrite = kSecondsBetweenWrites;
-    if (!m_bHaveSaveData)
+    if (!m_bHaveSaveData && Store().IsFileAsLeft())
         return;
     RecordZone();
     const bool landed = Store().Save();
@@ -150,7 +152,7 @@ void SaveDataMgr::SaveDataToDisk() {
 }
 
 void SaveDataMgr::SaveDataOnQuit() {
-    if (m_bHaveSaveData) {
+    if (m_bHaveSaveData || !Store().IsFileAsLeft()) {
         RecordZone();
         m_bHaveSaveData = !Store().Save();
     }
