@@ -328,9 +328,11 @@ TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndW
             store.Set("more", "x");
             EXPECT_TRUE(store.Save()) << each.name;
         }
-        const PreferenceStore reopened(file);
-        EXPECT_FALSE(reopened.SetAsideFile()) << each.name;
-        EXPECT_EQ(reopened.Entries().size(), each.kept.size() + 1) << each.name;
+        {
+            const PreferenceStore reopened(file);
+            EXPECT_FALSE(reopened.SetAsideFile()) << each.name;
+            EXPECT_EQ(reopened.Entries().size(), each.kept.size() + 1) << each.name;
+        }
         std::filesystem::remove(file);
     }
 }
@@ -583,42 +585,46 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
          true,
          false},
     };
-    for (const auto& each : cases) {
-        std::filesystem::create_directories(inner);
-        GiveToPlayer(folder);
-        EXPECT_TRUE(PassesAsPlayer([&] {
-            {
-                PreferenceStore earlier(saveFile);
-                Fill(earlier, 1);
-                ASSERT_TRUE(earlier.Save());
-            }
-            backup = Contents(saveFile);
-            PreferenceStore store(saveFile);
-            Fill(store, 2);
-            ASSERT_TRUE(store.Save());
-            each.spoil();
-            std::vector<std::string> before;
-            for (const Unchanged& file : each.unchanged)
-                before.push_back(Contents(folder / file.before));
-            EXPECT_FALSE(store.IsFileAsLeft()) << each.name;
-            EXPECT_TRUE(store.Save()) << each.name;
-            EXPECT_TRUE(store.IsFileAsLeft()) << each.name;
-            EXPECT_EQ(store.SetAsideFile().has_value(), each.setAside) << each.name;
-            const NameMap<Value> written = store.Entries();
-            store.~PreferenceStore();
-            new (&store) PreferenceStore(saveFile);
-            EXPECT_EQ(store.Entries(), written) << each.name;
-            EXPECT_FALSE(store.SetAsideFile()) << each.name;
-            for (std::size_t i = 0; i < before.size(); ++i)
-                EXPECT_TRUE(Contents(folder / each.unchanged[i].after) == before[i])
-                    << each.name << ": " << each.unchanged[i].after;
-            // Made again as at the start, for the player alone.
-            if (each.folderMadeAgain)
-                EXPECT_EQ(std::filesystem::status(inner).permissions(), Perms::owner_all);
-            log.Take();
-        })) << each.name;
-        std::filesystem::remove_all(folder);
-    }
+    for (const auto& each : cases)
+        for (const bool closed : {false, true}) {
+            const std::string name = fmt::format("{}, then {}", each.name, closed ? "a close" : "a save");
+            std::filesystem::create_directories(inner);
+            GiveToPlayer(folder);
+            EXPECT_TRUE(PassesAsPlayer([&] {
+                {
+                    PreferenceStore earlier(saveFile);
+                    Fill(earlier, 1);
+                    ASSERT_TRUE(earlier.Save());
+                }
+                backup = Contents(saveFile);
+                PreferenceStore store(saveFile);
+                Fill(store, 2);
+                ASSERT_TRUE(store.Save());
+                each.spoil();
+                std::vector<std::string> before;
+                for (const Unchanged& file : each.unchanged)
+                    before.push_back(Contents(folder / file.before));
+                EXPECT_FALSE(store.IsFileAsLeft()) << name;
+                if (!closed) {
+                    EXPECT_TRUE(store.Save()) << name;
+                    EXPECT_TRUE(store.IsFileAsLeft()) << name;
+                    EXPECT_EQ(store.SetAsideFile().has_value(), each.setAside) << name;
+                }
+                const NameMap<Value> written = store.Entries();
+                store.~PreferenceStore();
+                new (&store) PreferenceStore(saveFile);
+                EXPECT_EQ(store.Entries(), written) << name;
+                EXPECT_FALSE(store.SetAsideFile()) << name;
+                for (std::size_t i = 0; i < before.size(); ++i)
+                    EXPECT_TRUE(Contents(folder / each.unchanged[i].after) == before[i])
+                        << name << ": " << each.unchanged[i].after;
+                // Made again as at the start, for the player alone.
+                if (each.folderMadeAgain)
+                    EXPECT_EQ(std::filesystem::status(inner).permissions(), Perms::owner_all);
+                log.Take();
+            })) << name;
+            std::filesystem::remove_all(folder);
+        }
 }
 
 /// Where the folder cannot be made again, each write says so, and the first once it can writes everything.

@@ -43,7 +43,11 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     m_writeWhole = false;
 }
 
+/// A store closed where nothing else saved it, as a game quit from its title, still never leaves all that it holds in
+/// a file that has left the path.
 PreferenceStore::~PreferenceStore() {
+    if (m_database && !IsFileAsLeft())
+        Save();
     CloseDatabase();
 }
 
