@@ -609,6 +609,9 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
                     EXPECT_TRUE(store.Save()) << name;
                     EXPECT_TRUE(store.IsFileAsLeft()) << name;
                     EXPECT_EQ(store.SetAsideFile().has_value(), each.setAside) << name;
+                    EXPECT_THAT([&] { PreferenceStore{saveFile}; },
+                                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")))
+                        << name;
                 }
                 const NameMap<Value> written = store.Entries();
                 store.~PreferenceStore();
