@@ -38,6 +38,24 @@ std::string SaveOn(const ScratchDisk& disk) {
     return (disk.Folder() / "save.db").string();
 }
 
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The entries but the moment of the last write, which each write records.
+json WithoutTheMoment(json entries) {
+    entries.erase("DS_TimeZoneData");
+    return entries;
+}
+
+/// Starts the settled garden with its save at `file`.
+void StartAt(Driver& driver, const std::filesystem::path& file) {
+    Do(driver, "store " + file.string());
+    Do(driver, kSettled);
+    Do(driver, "start");
+}
+
 /// Starts the settled garden with its save on `disk`.
 void StartOn(Driver& driver, const ScratchDisk& disk, const std::string& locale = "en") {
     Do(driver, "store " + SaveOn(disk));
@@ -127,6 +145,32 @@ TEST(SaveNotices, ANoticeWaitingWhileThePlayerChangesTheLanguageReadsInTheNewOne
     EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false) << "It shows once.";
     Do(driver, "log");
     Do(driver, "kill");
+}
+
+/// A folder deleted under the game that cannot be made again (here, a file stands where the folders were) is told as
+/// such, and not as a folder that allows no writing.
+TEST(SaveNotices, AFolderDeletedThatCannotBeMadeAgainIsToldAsSuch) {
+    for (const std::string locale : {"en", "zh"}) {
+        const auto above = std::filesystem::temp_directory_path() / fmt::format("posy-folder-gone-{}", getpid());
+        const auto file = above / "posy-lane" / "save.db";
+        std::filesystem::create_directories(file.parent_path());
+        Driver driver;
+        Do(driver, "store " + file.string());
+        Do(driver, kSettled);
+        Do(driver, "locale " + locale);
+        Do(driver, "start");
+        Do(driver, "until shown GameNoticeForm = false");
+        std::filesystem::remove_all(above);
+        std::ofstream(above) << "A file where the folders were.";
+        Do(driver, "wait 31");
+        EXPECT_EQ(Do(driver, "shown GameNoticeForm"), true) << locale;
+        EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
+                    HasSubstr(locale == "en" ? "its folder was deleted" : "它的文件夹已被删除"));
+        driver.Execute("shot " + Shots("folder-gone-" + locale + ".png"));
+        EXPECT_THAT(Do(driver, "log").dump(), HasSubstr("Could not save"));
+        Do(driver, "kill");
+        std::filesystem::remove(above);
+    }
 }
 
 /// On the island too, a write that fails is told at once, and the back key closes the notice before the island.
@@ -258,6 +302,60 @@ TEST(SaveNotices, AFileMovedAsideIsToldInTheGameWithWhatWasKept) {
         driver.Execute("shot " + Shots(fmt::format("moved-aside-{}{}.png", each.locale, each.isSave ? "-save" : "")));
         Do(driver, "log");
         Do(driver, "kill");
+        std::filesystem::remove_all(folder);
+    }
+}
+
+/// The save is deleted, its folder too, or a backup is copied into it, while nothing changes in the game: the next
+/// chance to save, or the quit, writes everything at the path, and a file moved aside is told.
+TEST(SaveNotices, WhatGoesOrChangesUnderAGameAtRestIsWrittenAgainAtTheNextChanceOrTheQuit) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-at-rest-{}", getpid());
+    const auto file = folder / "save.db";
+    std::string backup;
+    const auto copyTheBackupIn = [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* chance;
+        bool setAside;
+    } cases[] = {
+        {"the file deleted", [&] { std::filesystem::remove(file); }, "quit", false},
+        {"the file deleted", [&] { std::filesystem::remove(file); }, "wait 31", false},
+        {"the folder deleted", [&] { std::filesystem::remove_all(folder); }, "quit", false},
+        {"a backup copied in", copyTheBackupIn, "quit", true},
+        {"a backup copied in", copyTheBackupIn, "wait 31", true},
+    };
+    for (const auto& each : cases) {
+        std::filesystem::create_directories(folder);
+        // The backup is of a game before the last, which wrote many pages that this game has not written again.
+        for (const bool last : {false, true}) {
+            Driver earlier;
+            StartAt(earlier, file);
+            for (int i = 0; last && i < 100; ++i)
+                SaveDataMgr::Inst().SetStringSaveData(SaveKey("Filler", i), std::string(500, 'x'));
+            Do(earlier, "quit");
+            if (!last)
+                backup = ReadAll(file);
+        }
+        Driver driver;
+        Do(driver, "store " + file.string());
+        Do(driver, "start");
+        Do(driver, "wait 31");
+        const json entries = Do(driver, "entries");
+        each.spoil();
+        Do(driver, each.chance);
+        const auto setAside = file.string() + ".damaged-1";
+        if (each.setAside)
+            EXPECT_TRUE(ReadAll(setAside) == backup) << each.name << ", then " << each.chance;
+        if (each.setAside && std::string_view(each.chance) != "quit") { // Told in the game that goes on.
+            EXPECT_EQ(Do(driver, "shown GameNoticeForm"), true) << each.name;
+            EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
+                        HasSubstr(setAside));
+        }
+        Do(driver, "log");
+        Do(driver, "kill");
+        EXPECT_TRUE(WithoutTheMoment(Do(driver, "entries")) == WithoutTheMoment(entries))
+            << each.name << ", then " << each.chance;
         std::filesystem::remove_all(folder);
     }
 }

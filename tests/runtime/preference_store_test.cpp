@@ -332,9 +332,11 @@ TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndW
             store.Set("more", "x");
             EXPECT_TRUE(store.Save()) << each.name;
         }
-        const PreferenceStore reopened(file);
-        EXPECT_FALSE(reopened.SetAsideFile()) << each.name;
-        EXPECT_EQ(reopened.Entries().size(), each.kept.size() + 1) << each.name;
+        {
+            const PreferenceStore reopened(file);
+            EXPECT_FALSE(reopened.SetAsideFile()) << each.name;
+            EXPECT_EQ(reopened.Entries().size(), each.kept.size() + 1) << each.name;
+        }
         std::filesystem::remove(file);
     }
 }
@@ -711,6 +713,101 @@ TEST_F(PreferenceStoreTest, APathThatIsNotAFileIsRefusedAtOnceAndNothingIsMade) 
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+}
+/// A file or folder that goes, or a file that changes where it is, under a game that changes nothing: the next save
+/// writes everything at the path, folder and all, and no closing checkpoint goes into a file that has left it.
+TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythingIsWrittenAtThePath) {
+    const auto inner = folder / "posy-lane";
+    const auto saveFile = inner / "save.db";
+    std::string backup;
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::vector<Unchanged> unchanged;
+        bool setAside;
+        bool folderMadeAgain;
+    } cases[] = {
+        {"the file deleted", [&] { std::filesystem::remove(saveFile); }, {}, false, false},
+        {"the file moved away",
+         [&] { std::filesystem::rename(saveFile, folder / "moved.db"); },
+         {{"moved.db", "moved.db"}},
+         false,
+         false},
+        {"the folder deleted", [&] { std::filesystem::remove_all(inner); }, {}, false, true},
+        {"a backup copied into the file",
+         [&] { std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << backup; },
+         {{"posy-lane/save.db", "posy-lane/save.db.damaged-1"}},
+         true,
+         false},
+    };
+    for (const auto& each : cases)
+        for (const bool closed : {false, true}) {
+            const std::string name = fmt::format("{}, then {}", each.name, closed ? "a close" : "a save");
+            std::filesystem::create_directories(inner);
+            GiveToPlayer(folder);
+            EXPECT_TRUE(PassesAsPlayer([&] {
+                {
+                    PreferenceStore earlier(saveFile);
+                    Fill(earlier, 1);
+                    ASSERT_TRUE(earlier.Save());
+                }
+                backup = Contents(saveFile);
+                PreferenceStore store(saveFile);
+                Fill(store, 2);
+                ASSERT_TRUE(store.Save());
+                each.spoil();
+                std::vector<std::string> before;
+                for (const Unchanged& file : each.unchanged)
+                    before.push_back(Contents(folder / file.before));
+                EXPECT_FALSE(store.IsFileAsLeft()) << name;
+                if (!closed) {
+                    EXPECT_TRUE(store.Save()) << name;
+                    EXPECT_TRUE(store.IsFileAsLeft()) << name;
+                    EXPECT_EQ(store.SetAsideFile().has_value(), each.setAside) << name;
+                    EXPECT_THAT([&] { PreferenceStore{saveFile}; },
+                                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")))
+                        << name;
+                }
+                const NameMap<Value> written = store.Entries();
+                store.~PreferenceStore();
+                new (&store) PreferenceStore(saveFile);
+                EXPECT_EQ(store.Entries(), written) << name;
+                EXPECT_FALSE(store.SetAsideFile()) << name;
+                for (std::size_t i = 0; i < before.size(); ++i)
+                    EXPECT_TRUE(Contents(folder / each.unchanged[i].after) == before[i])
+                        << name << ": " << each.unchanged[i].after;
+                // Made again as at the start, for the player alone.
+                if (each.folderMadeAgain)
+                    EXPECT_EQ(std::filesystem::status(inner).permissions(), Perms::owner_all);
+                log.Take();
+            })) << name;
+            std::filesystem::remove_all(folder);
+        }
+}
+
+/// Where the folder cannot be made again, each write says so, and the first once it can writes everything.
+TEST_F(PreferenceStoreTest, AFolderThatCannotBeMadeAgainIsToldAsSuch) {
+    const auto inner = folder / "posy-lane";
+    std::filesystem::create_directories(inner);
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        PreferenceStore store(inner / "save.db");
+        Fill(store, 1);
+        ASSERT_TRUE(store.Save());
+        std::filesystem::remove_all(inner);
+        std::filesystem::permissions(folder, Perms::owner_read | Perms::owner_exec);
+        EXPECT_FALSE(store.Save());
+        ASSERT_TRUE(store.LastFailure());
+        EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::FolderGone);
+        EXPECT_THAT(store.LastFailure()->message, HasSubstr(inner.string()));
+        std::filesystem::permissions(folder, Perms::owner_all);
+        EXPECT_TRUE(store.Save());
+        const NameMap<Value> written = store.Entries();
+        log.Take();
+        store.~PreferenceStore();
+        new (&store) PreferenceStore(inner / "save.db");
+        EXPECT_EQ(store.Entries(), written);
+    }));
 }
 
 TEST_F(PreferenceStoreTest, AnEmptyFileIsANewSave) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the installed game itself with a real mouse pointer: from the title through the first story, in a resized
-# window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with a
-# second copy that is refused, and to a display that goes away, each followed by a new start.
+# window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with its
+# save or folder deleted or a backup copied over the save, with a second copy that is refused, and to a display that
+# goes away, each followed by a new start.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
@@ -89,6 +90,25 @@ end TERM
 ((status == 0)) || fail "with nobody to read its log, SIGTERM ended it with status $status"
 expect_saved_start "SIGTERM, with nobody to read its log,"
 
+# The save is deleted, its folder too, or a backup is copied over it, while the game rests after a write: the quit
+# writes everything at the path, in a folder made again for the player alone, and sets the copied-over file aside as
+# it is.
+save=$home/posy-lane/save.db
+cp "$save" "$home/backup.db"
+for spoil in 'rm "$save"' 'rm -r "$home/posy-lane"' 'cp "$home/backup.db" "$save"'; do
+    starts=$(saved DDS_LoginDays)
+    play 360 640 8
+    sleep 32
+    eval "$spoil"
+    end TERM
+    ((status == 0)) || fail "after $spoil, SIGTERM ended it with status $status"
+    [[ -s $save ]] || fail "after $spoil, nothing was saved"
+    expect_saved_start "$spoil"
+    [[ $(stat -c %a "$home/posy-lane") == 700 ]] || fail "after $spoil, the folder is not the player's alone"
+done
+cmp -s "$home/backup.db" "$save.damaged-1" || fail "the backup copied over the save was not set aside as it was"
+rm "$save.damaged-1"
+
 # A second copy is refused, in a box as well: a player who started it from a menu sees no log. The box has no class,
 # which tells it from the game's window.
 play 360 640 5
@@ -123,4 +143,5 @@ expect_saved_start "the display went away"
 ((status != 0)) || fail "it went on as if nothing had happened when its display went away"
 grep -q "display was lost" "$home/errors" || fail "it did not say that it lost its display"
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
-refused a second copy in a box, and kept its progress."
+wrote its save again after the save, its folder or a backup over it, refused a second copy in a box, and kept its \
+progress."

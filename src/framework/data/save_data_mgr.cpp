@@ -24,6 +24,7 @@ constexpr int kSetAsideTitle = 2024010;
 constexpr int kSetAsideHeadline = 2024011;
 constexpr int kSetAsideText = 2024012;
 constexpr int kNotAFileReason = 2024013;
+constexpr int kFolderGoneReason = 2024014;
 
 PreferenceStore& Store() {
     return Context::Env().store;
@@ -35,6 +36,7 @@ std::string ReasonOf(const WriteFailure& failure) {
     case WriteFailure::Cause::DiskFull: return Tr(kDiskFullReason);
     case WriteFailure::Cause::ReadOnly: return Tr(kReadOnlyReason);
     case WriteFailure::Cause::NotAFile: return Tr(kNotAFileReason);
+    case WriteFailure::Cause::FolderGone: return Tr(kFolderGoneReason);
     case WriteFailure::Cause::Other: break;
     }
     return Tr(kOtherReason);
@@ -137,7 +139,7 @@ void SaveDataMgr::SaveIdList(const std::string& key, const std::vector<int>& ids
 
 void SaveDataMgr::SaveDataToDisk() {
     m_nSecondsToWrite = kSecondsBetweenWrites;
-    if (!m_bHaveSaveData)
+    if (!m_bHaveSaveData && Store().IsFileAsLeft())
         return;
     RecordZone();
     const bool landed = Store().Save();
@@ -153,7 +155,7 @@ void SaveDataMgr::SaveDataToDisk() {
 }
 
 void SaveDataMgr::SaveDataOnQuit() {
-    if (m_bHaveSaveData) {
+    if (m_bHaveSaveData || !Store().IsFileAsLeft()) {
         RecordZone();
         m_bHaveSaveData = !Store().Save();
     }

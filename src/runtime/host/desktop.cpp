@@ -10,16 +10,13 @@
 #include "runtime/host/desktop_window.h"
 #include "runtime/host/host.h"
 #include "runtime/host/store/preference_store.h"
+#include "runtime/host/store/save_files.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string_view>
 #include <thread>
@@ -179,17 +176,6 @@ std::filesystem::path UserDataFolder() {
     if (auto home = AbsolutePathIn("HOME"))
         return *home / ".local/share";
     throw StoreUnavailable("Cannot find a folder for the save file: HOME is not an absolute path.");
-}
-
-/// Each folder that is missing is made for the player alone.
-void MakeFolders(const std::filesystem::path& folder) {
-    std::filesystem::path made;
-    for (const auto& name : folder) {
-        made /= name;
-        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-            throw StoreUnavailable(
-                fmt::format("Cannot make a folder for the save file: {}: {}.", made.string(), std::strerror(errno)));
-    }
 }
 
 std::filesystem::path SaveFile(const DesktopApp& app) {

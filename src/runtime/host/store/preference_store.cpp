@@ -8,24 +8,12 @@
 #include "runtime/host/store/statement.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-
-#include <cerrno>
+#include <unistd.h>
 
 namespace posy {
 namespace {
 
 using Value = PreferenceStore::Value;
-
-WriteFailure::Cause CauseOf(const SqlError& error) {
-    if (error.code == SQLITE_FULL || error.systemError == ENOSPC || error.systemError == EDQUOT ||
-        error.systemError == EFBIG)
-        return WriteFailure::Cause::DiskFull;
-    if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN || error.code == SQLITE_PERM ||
-        error.systemError == EROFS || error.systemError == EACCES || error.systemError == EPERM)
-        return WriteFailure::Cause::ReadOnly;
-    return WriteFailure::Cause::Other;
-}
 
 /// A write-ahead log beyond this is played into the file, so that it does not grow all through a long game.
 constexpr std::uintmax_t kLongestLog = 4 << 20;
@@ -55,7 +43,11 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     m_writeWhole = false;
 }
 
+/// A store closed where nothing else saved it, as a game quit from its title, still never leaves all that it holds in
+/// a file that has left the path.
 PreferenceStore::~PreferenceStore() {
+    if (m_database && !IsFileAsLeft())
+        Save();
     CloseDatabase();
 }
 
@@ -95,19 +87,45 @@ void PreferenceStore::Checkpoint(const char* sql) {
 
 void PreferenceStore::CheckpointALongLog() {
     std::error_code absent;
-    if (m_writeAheadLog && std::filesystem::file_size(LogsBase(m_file).string() + "-wal", absent) > kLongestLog &&
-        !absent) {
+    if (m_writeAheadLog && std::filesystem::file_size(m_logFile, absent) > kLongestLog && !absent) {
         Checkpoint("PRAGMA wal_checkpoint(TRUNCATE)");
+        NoteTheFileAsLeft();
         NoteTheFileOfTheLog();
     }
 }
 
 /// A closed file goes back to an ordinary journal, so that it can be read where nothing may be written beside it.
 void PreferenceStore::CloseDatabase() {
+    if (m_database && !IsFileAsLeft())
+        LetGoOfTheFile();
     if (m_database && !sqlite3_db_readonly(m_database.get(), "main"))
         Checkpoint("PRAGMA journal_mode = DELETE");
     m_database.reset();
     m_writeAheadLog = false;
+}
+
+/// Closes a file that is no longer at the path as the store left it, with no checkpoint: that would play the log
+/// into a file that nobody finds, or over the pages of another. The log beside the path, if it is still ours, goes
+/// too, so that it is never played into the file there now; all that it held is in memory.
+void PreferenceStore::LetGoOfTheFile() {
+    sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    m_database.reset();
+    m_writeAheadLog = false;
+    if (m_openedLog.AtPath(m_logFile) != FileIdentity::Found::Another)
+        unlink(m_logFile.c_str());
+    m_opened.Forget();
+    m_openedLog.Forget();
+}
+
+bool PreferenceStore::IsFileAsLeft() const {
+    return m_database && m_opened.AtPath(m_file) == FileIdentity::Found::AsLeft;
+}
+
+/// After each write and checkpoint of its own, so that any other change to the file shows.
+void PreferenceStore::NoteTheFileAsLeft() {
+    m_opened.Note(m_file);
+    if (m_writeAheadLog)
+        m_openedLog.Note(m_logFile);
 }
 
 /// Opens the file at the path, which has been judged ours or is new.
@@ -125,16 +143,10 @@ void PreferenceStore::Open() {
     Execute(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
     if (!HasOurTables(database))
         MakeOurTables(database);
-    m_opened = IdentityAtPath();
+    m_logFile = LogsBase(m_file).string() + "-wal";
     m_writeAheadLog = false;
     UseWriteAheadLog();
-}
-
-std::optional<std::pair<dev_t, ino_t>> PreferenceStore::IdentityAtPath() const {
-    struct stat found {};
-    if (stat(m_file.c_str(), &found) != 0)
-        return std::nullopt;
-    return std::pair{found.st_dev, found.st_ino};
+    NoteTheFileAsLeft();
 }
 
 /// Where the log cannot be made (a full disk, a folder that refuses writes), the file keeps its own journal, and the
@@ -189,108 +201,6 @@ std::vector<std::string> PreferenceStore::RejectedKeys() const {
     for (Statement select(m_database.get(), "SELECT key FROM rejected ORDER BY rowid"); select.NextRow();)
         keys.push_back(select.Text(0));
     return keys;
-}
-
-bool PreferenceStore::Save() {
-    for (bool setAside = false;; setAside = true) {
-        try {
-            Write();
-            if (std::exchange(m_failure, std::nullopt))
-                LogInfo("The save is written to {} again", m_file.string());
-            m_changed.clear();
-            m_rejections.clear();
-            m_writeWhole = false;
-            CheckpointALongLog();
-            return true;
-        } catch (const SqlError& error) {
-            if (m_database)
-                sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            if (!setAside && IsDamage(error)) {
-                SetAsideOrFail(error.what());
-                continue;
-            }
-            Fail({CauseOf(error), error.what()});
-            return false;
-        } catch (const SaveIsNotAFile& error) {
-            Fail({WriteFailure::Cause::NotAFile, error.what()});
-            return false;
-        } catch (const std::exception& error) { // The file at the path cannot be used now, nor the folder.
-            Fail({WriteFailure::Cause::Other, error.what()});
-            return false;
-        }
-    }
-}
-
-/// Until a write lands, the file at the path may be another one, or a new one, so the next that lands writes all.
-void PreferenceStore::Fail(WriteFailure failure) {
-    LogError("Could not save to {}: {}", m_file.string(), failure.message);
-    m_failure = std::move(failure);
-    m_writeWhole = true;
-    // A file that was opened only for reading is opened again, in case it can now be written.
-    if (m_database && sqlite3_db_readonly(m_database.get(), "main"))
-        m_database.reset();
-}
-
-/// After a damaged file is moved aside, everything that is in memory goes to the new one.
-void PreferenceStore::SetAsideOrFail(std::string_view why) {
-    try {
-        SetAside(fmt::format("failed a write ({})", why));
-    } catch (const StoreUnavailable& error) {
-        throw SqlError(SQLITE_CANTOPEN, error.what());
-    }
-    m_writeWhole = true;
-}
-
-/// A file that was deleted or replaced while the game ran would take the writes where nobody can find them.
-void PreferenceStore::FollowTheFileAtThePath() {
-    if (m_database && IdentityAtPath() != m_opened) {
-        CloseDatabase();
-        m_writeWhole = true;
-    }
-    if (m_database)
-        return;
-    RefuseIfNotAFile();
-    m_lock.Take();
-    if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound()))
-        SetAside(fmt::format("cannot be used ({})", *problem));
-    Open();
-    m_writeWhole = true;
-}
-
-void PreferenceStore::Write() {
-    FollowTheFileAtThePath();
-    UseWriteAheadLog();
-    Execute(m_database.get(), "BEGIN");
-    if (m_writeWhole)
-        WriteWhole();
-    else
-        WriteChanges();
-    WriteRejections();
-    Execute(m_database.get(), "COMMIT");
-}
-
-void PreferenceStore::WriteWhole() {
-    Execute(m_database.get(), "DELETE FROM entries");
-    Statement write(m_database.get(), "INSERT INTO entries VALUES (?, ?)");
-    for (const auto& [key, value] : m_entries)
-        write.Run({key, value});
-}
-
-void PreferenceStore::WriteChanges() {
-    Statement write(m_database.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?)");
-    Statement erase(m_database.get(), "DELETE FROM entries WHERE key = ?");
-    for (const std::string& key : m_changed) {
-        if (const Value* value = Find(key))
-            write.Run({key, *value});
-        else
-            erase.Run({key});
-    }
-}
-
-void PreferenceStore::WriteRejections() {
-    Statement reject(m_database.get(), "INSERT INTO rejected VALUES (?, ?, ?)");
-    for (const Rejection& rejection : m_rejections)
-        reject.Run({rejection.key, rejection.value, rejection.reason});
 }
 
 } // namespace posy

@@ -2,10 +2,9 @@
 
 #include "runtime/core/strings.h"
 #include "runtime/host/store/entry_value.h"
+#include "runtime/host/store/file_identity.h"
 #include "runtime/host/store/store_lock.h"
 #include "runtime/host/store/store_unavailable.h"
-
-#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +20,7 @@ namespace posy {
 
 /// Why the last write did not land, in the terms that a player can act on.
 struct WriteFailure {
-    enum class Cause { DiskFull, ReadOnly, NotAFile, Other };
+    enum class Cause { DiskFull, ReadOnly, NotAFile, FolderGone, Other };
     Cause cause = Cause::Other;
     std::string message; ///< SQLite's own words, for the log.
 };
@@ -51,9 +50,13 @@ public:
     std::vector<std::string> RejectedKeys() const;
 
     /// Writes what changed, in one transaction, to the file then at the path. A failure is logged and kept in
-    /// `LastFailure`, and the next write that lands writes everything. A file found damaged is moved aside, and
-    /// everything is written to a new one. Never throws.
+    /// `LastFailure`, and the next write that lands writes everything. A file found damaged, or changed by something
+    /// else while the store had it open, is moved aside, and everything is written to a new one; so is everything to
+    /// a file put at the path, or made there again, folder and all, after a deletion. Never throws.
     bool Save();
+    /// Whether the file at the path is the one that the store has open, as it last left it. When it is not, the next
+    /// save writes everything, changed or not.
+    bool IsFileAsLeft() const;
 
     const std::filesystem::path& File() const { return m_file; }
     /// Set from a write that failed until one lands.
@@ -77,7 +80,9 @@ private:
     void Open();
     void OpenOrRefuse(std::string_view doing);
     void CloseDatabase();
-    std::optional<std::pair<dev_t, ino_t>> IdentityAtPath() const;
+    void LetGoOfTheFile();
+    void NoteTheFileAsLeft();
+    void MakeTheFolderAgain() const;
     void UseWriteAheadLog();
     void ReadEntries();
     void SetAside(std::string_view why);
@@ -97,7 +102,9 @@ private:
     bool m_writeAheadLog = false;
     /// Set until a write lands in a file that holds everything in memory.
     bool m_writeWhole = true;
-    std::optional<std::pair<dev_t, ino_t>> m_opened;
+    FileIdentity m_opened;
+    std::filesystem::path m_logFile;
+    FileIdentity m_openedLog;
     /// What the lock file last noted of the file that the write-ahead log is beside.
     std::string m_noted;
     std::unique_ptr<sqlite3, Closer> m_database;

@@ -3,7 +3,10 @@
 #include "runtime/host/store/store_unavailable.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace posy {
@@ -33,6 +36,16 @@ std::vector<std::string_view> LogsBeside(const std::filesystem::path& base) {
         if (Exists(base.string() + std::string(log)))
             found.push_back(log);
     return found;
+}
+
+void MakeFolders(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const auto& name : folder) {
+        made /= name;
+        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            throw StoreUnavailable(
+                fmt::format("Cannot make a folder for the save file: {}: {}.", made.string(), std::strerror(errno)));
+    }
 }
 
 } // namespace posy

@@ -23,4 +23,8 @@ std::filesystem::path LogsBase(const std::filesystem::path& file);
 /// The logs that lie beside `base`, of those in `kLogs`.
 std::vector<std::string_view> LogsBeside(const std::filesystem::path& base);
 
+/// Makes each folder of the path that is missing, for the player alone. Throws `StoreUnavailable`, naming the folder
+/// that could not be made.
+void MakeFolders(const std::filesystem::path& folder);
+
 } // namespace posy

@@ -47,7 +47,7 @@ StoreLock::~StoreLock() {
 }
 
 void StoreLock::Take() {
-    if (m_lockFile < 0)
+    if (m_lockFile < 0 || !IsSameFile(m_lockFile, LockFileOf(m_save))) // Gone with its folder, say.
         TakeLockFile();
     TakeSaveFile();
     if (m_lockFile < 0 && m_saveFile < 0)
@@ -69,6 +69,11 @@ void StoreLock::TakeLockFile() {
             ThrowRunning(m_save);
         }
         if (IsSameFile(file, path)) {
+            // One made again holds no note, and the one held so far is let go only once it is held.
+            if (m_lockFile >= 0) {
+                close(std::exchange(m_lockFile, file));
+                return;
+            }
             m_lockFile = file;
             ReadNote();
             return;

@@ -1,0 +1,160 @@
+#include "runtime/host/store/preference_store.h"
+
+#include "runtime/core/log.h"
+#include "runtime/host/store/save_files.h"
+#include "runtime/host/store/save_judge.h"
+#include "runtime/host/store/statement.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+
+// The writes of the store: each follows the file at the path, and lands whole or not at all.
+
+namespace posy {
+namespace {
+
+using Value = PreferenceStore::Value;
+
+WriteFailure::Cause CauseOf(const SqlError& error) {
+    if (error.code == SQLITE_FULL || error.systemError == ENOSPC || error.systemError == EDQUOT ||
+        error.systemError == EFBIG)
+        return WriteFailure::Cause::DiskFull;
+    if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN || error.code == SQLITE_PERM ||
+        error.systemError == EROFS || error.systemError == EACCES || error.systemError == EPERM)
+        return WriteFailure::Cause::ReadOnly;
+    return WriteFailure::Cause::Other;
+}
+
+/// The folder of the save is gone, and cannot be made again.
+struct FolderGone : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace
+
+bool PreferenceStore::Save() {
+    for (bool setAside = false;; setAside = true) {
+        try {
+            Write();
+            NoteTheFileAsLeft();
+            if (std::exchange(m_failure, std::nullopt))
+                LogInfo("The save is written to {} again", m_file.string());
+            m_changed.clear();
+            m_rejections.clear();
+            m_writeWhole = false;
+            CheckpointALongLog();
+            return true;
+        } catch (const SqlError& error) {
+            if (m_database) {
+                sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+                NoteTheFileAsLeft();
+            }
+            if (!setAside && IsDamage(error)) {
+                SetAsideOrFail(error.what());
+                continue;
+            }
+            Fail({CauseOf(error), error.what()});
+            return false;
+        } catch (const FolderGone& error) {
+            Fail({WriteFailure::Cause::FolderGone, error.what()});
+            return false;
+        } catch (const SaveIsNotAFile& error) {
+            Fail({WriteFailure::Cause::NotAFile, error.what()});
+            return false;
+        } catch (const std::exception& error) { // The file at the path cannot be used now, nor the folder.
+            Fail({WriteFailure::Cause::Other, error.what()});
+            return false;
+        }
+    }
+}
+
+/// Until a write lands, the file at the path may be another one, or a new one, so the next that lands writes all.
+void PreferenceStore::Fail(WriteFailure failure) {
+    LogError("Could not save to {}: {}", m_file.string(), failure.message);
+    m_failure = std::move(failure);
+    m_writeWhole = true;
+    // A file that was opened only for reading is opened again, in case it can now be written.
+    if (m_database && sqlite3_db_readonly(m_database.get(), "main"))
+        m_database.reset();
+}
+
+/// After a damaged file is moved aside, everything that is in memory goes to the new one.
+void PreferenceStore::SetAsideOrFail(std::string_view why) {
+    try {
+        SetAside(fmt::format("failed a write ({})", why));
+    } catch (const StoreUnavailable& error) {
+        throw SqlError(SQLITE_CANTOPEN, error.what());
+    }
+    m_writeWhole = true;
+}
+
+/// A file that was deleted or replaced while the game ran would take the writes where nobody can find them, and one
+/// changed where it is (a backup copied over it) would mix them with its own pages: that one is moved aside as it is.
+void PreferenceStore::FollowTheFileAtThePath() {
+    if (IsFileAsLeft())
+        return;
+    if (m_database) {
+        const bool changedInPlace = m_opened.AtPath(m_file) == FileIdentity::Found::ChangedInPlace;
+        LetGoOfTheFile();
+        if (changedInPlace)
+            SetAside("was changed by another program while the game had it open");
+    }
+    MakeTheFolderAgain();
+    RefuseIfNotAFile();
+    m_lock.Take();
+    if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound()))
+        SetAside(fmt::format("cannot be used ({})", *problem));
+    Open();
+    m_writeWhole = true;
+}
+
+/// A folder deleted while the game runs is made again, as at the start.
+void PreferenceStore::MakeTheFolderAgain() const {
+    const auto folder = m_file.parent_path();
+    if (folder.empty() || Exists(folder))
+        return;
+    try {
+        MakeFolders(folder);
+    } catch (const StoreUnavailable& error) {
+        throw FolderGone(error.what());
+    }
+}
+
+void PreferenceStore::Write() {
+    FollowTheFileAtThePath();
+    UseWriteAheadLog();
+    Execute(m_database.get(), "BEGIN");
+    if (m_writeWhole)
+        WriteWhole();
+    else
+        WriteChanges();
+    WriteRejections();
+    Execute(m_database.get(), "COMMIT");
+}
+
+void PreferenceStore::WriteWhole() {
+    Execute(m_database.get(), "DELETE FROM entries");
+    Statement write(m_database.get(), "INSERT INTO entries VALUES (?, ?)");
+    for (const auto& [key, value] : m_entries)
+        write.Run({key, value});
+}
+
+void PreferenceStore::WriteChanges() {
+    Statement write(m_database.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?)");
+    Statement erase(m_database.get(), "DELETE FROM entries WHERE key = ?");
+    for (const std::string& key : m_changed) {
+        if (const Value* value = Find(key))
+            write.Run({key, *value});
+        else
+            erase.Run({key});
+    }
+}
+
+void PreferenceStore::WriteRejections() {
+    Statement reject(m_database.get(), "INSERT INTO rejected VALUES (?, ?, ?)");
+    for (const Rejection& rejection : m_rejections)
+        reject.Run({rejection.key, rejection.value, rejection.reason});
+}
+
+} // namespace posy
