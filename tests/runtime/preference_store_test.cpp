@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -476,6 +477,74 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
         std::filesystem::remove_all(other);
         std::filesystem::create_directories(folder);
     }
+}
+
+/// Anything in place of a log that no store of ours leaves is set aside at once, as it is, or named in a refusal, and
+/// judging a log leaves nothing in the temporary folder.
+TEST_F(PreferenceStoreTest, OddFilesBesideTheSaveAreSetAsideOrNamedAtOnce) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const Make fifo = [](const std::filesystem::path& at) { mkfifo(at.c_str(), 0600); };
+    const struct {
+        const char* name;
+        const char* companion;
+        Make make;
+        bool refused;
+    } cases[] = {
+        {"a FIFO as the journal", "-journal", fifo, false},
+        {"a FIFO as the write-ahead log", "-wal", fifo, false},
+        {"a FIFO as the shared memory", "-shm", fifo, false},
+        {"a link to an endless device", "-wal",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }, false},
+        {"a folder", "-journal", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }, false},
+        {"a log longer than ours", "-wal",
+         [](const std::filesystem::path& at) {
+             std::ofstream{at};
+             std::filesystem::resize_file(at, std::uintmax_t{65} << 20);
+         },
+         false},
+        {"a journal that cannot be read", "-journal",
+         [](const std::filesystem::path& at) {
+             std::ofstream{at} << "not to be read";
+             std::filesystem::permissions(at, Perms::none);
+         },
+         true},
+    };
+    const auto temporary = folder / "temporary";
+    std::filesystem::create_directory(temporary);
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        alarm(20); // A start that waits for a writer fails here rather than stopping the tests.
+        setenv("TMPDIR", temporary.c_str(), 1);
+        for (const auto& each : cases) {
+            {
+                PreferenceStore store(file);
+                store.Set("gold", std::int64_t{5});
+                ASSERT_TRUE(store.Save());
+            }
+            const std::filesystem::path odd = file.string() + each.companion;
+            const auto moved = std::filesystem::path(file.string() + ".damaged-1" + each.companion);
+            each.make(odd);
+            const auto kind = std::filesystem::symlink_status(odd).type();
+            const auto started = std::chrono::steady_clock::now();
+            if (each.refused) {
+                EXPECT_THAT([&] { PreferenceStore{file}; },
+                            ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(odd.string())))
+                    << each.name;
+            } else {
+                const PreferenceStore store(file);
+                EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}})) << each.name;
+                EXPECT_FALSE(store.SetAsideFile()) << each.name;
+                EXPECT_EQ(std::filesystem::symlink_status(moved).type(), kind) << each.name;
+                EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(moved.string()))) << each.name;
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << each.name;
+            EXPECT_EQ(Listing(temporary), std::set<std::filesystem::path>()) << each.name;
+            std::filesystem::permissions(folder, Perms::owner_all);
+            for (const auto& left : Listing(folder))
+                if (left != temporary)
+                    std::filesystem::remove_all(left);
+        }
+    }));
 }
 
 /// Which leaves of the table of entries are where in the file, and how many entries each holds.

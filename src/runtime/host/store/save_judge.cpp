@@ -63,6 +63,7 @@ std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std:
     if (!Exists(file))
         return std::nullopt;
     const auto base = LogsBase(file);
+    SetAsideLogs(file, base, OddCompanions(base));
     const auto logs = LogsThatMayBelong(file, base, note);
     const auto strays = logs.size() < LogsBeside(base).size() ? kWriteAheadLog : std::vector<std::string_view>();
     try {
