@@ -83,13 +83,6 @@ void StoreLock::ReadNote() {
     m_noteFound.assign(note.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
 }
 
-/// Written to the disk at once, so that a note survives what a crash of the machine keeps of the save.
-void StoreLock::Note(std::string_view note) {
-    if (m_lockFile >= 0 && pwrite(m_lockFile, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()) &&
-        ftruncate(m_lockFile, static_cast<off_t>(note.size())) == 0)
-        fdatasync(m_lockFile);
-}
-
 /// Only a regular file comes here, so opening it cannot wait for a writer.
 void StoreLock::TakeSaveFile() {
     const int file = open(m_save.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
