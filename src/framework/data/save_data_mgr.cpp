@@ -23,6 +23,9 @@ constexpr int kQuitText = 2024009;
 constexpr int kSetAsideTitle = 2024010;
 constexpr int kSetAsideHeadline = 2024011;
 constexpr int kSetAsideText = 2024012;
+constexpr int kLogsSetAsideTitle = 2024013;
+constexpr int kLogsSetAsideHeadline = 2024014;
+constexpr int kLogsSetAsideText = 2024015;
 
 PreferenceStore& Store() {
     return Context::Env().store;
@@ -171,12 +174,16 @@ void SaveDataMgr::TellOfFailure(int headline, int text) const {
 }
 
 void SaveDataMgr::TellOfSetAsideFile() {
-    const auto& setAside = Store().SetAsideFile();
-    if (!setAside || setAside == m_toldSetAside)
-        return;
-    m_toldSetAside = setAside;
-    Notices::Inst().Post({Tr(kSetAsideTitle), Tr(kSetAsideHeadline),
-                          Tr(kSetAsideText, setAside->string(), Store().EntriesKeptFromSetAsideFile())});
+    if (const auto& setAside = Store().SetAsideFile(); setAside && setAside != m_toldSetAside) {
+        m_toldSetAside = setAside;
+        Notices::Inst().Post({Tr(kSetAsideTitle), Tr(kSetAsideHeadline),
+                              Tr(kSetAsideText, setAside->string(), Store().EntriesKeptFromSetAsideFile())});
+    }
+    if (const auto& logs = Store().LogsSetAside(); logs && logs != m_toldLogsSetAside) {
+        m_toldLogsSetAside = logs;
+        Notices::Inst().Post(
+            {Tr(kLogsSetAsideTitle), Tr(kLogsSetAsideHeadline), Tr(kLogsSetAsideText, logs->string())});
+    }
 }
 
 void SaveDataMgr::JudgeZoneOfFile() {

@@ -62,7 +62,7 @@ std::optional<std::filesystem::path> SetAsideLogs(const std::filesystem::path& f
     }
     LogWarning("The save file {} is kept, and what lay beside it did not belong with it and was moved: {}",
                file.string(), fmt::join(moves, ", "));
-    return target;
+    return target.string() + found.front();
 }
 
 NameMap<EntryValue> SalvageEntries(const std::filesystem::path& file) {

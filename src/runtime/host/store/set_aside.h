@@ -16,7 +16,7 @@ namespace posy {
 std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::string_view why);
 
 /// Moves the `logs` beside `base` that would spoil the sound file at `file`, as they are, as the companions of a name
-/// that holds no file, and returns that name where any were moved. Throws `StoreUnavailable`.
+/// that holds no file, and returns where the first of them went, if any did. Throws `StoreUnavailable`.
 std::optional<std::filesystem::path> SetAsideLogs(const std::filesystem::path& file, const std::filesystem::path& base,
                                                   const std::vector<std::string_view>& logs);
 
