@@ -313,6 +313,10 @@ TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndW
          withOurs("CREATE TRIGGER never BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"),
          {{"gold", std::int64_t{5}}}},
         {"an index", withOurs("CREATE INDEX byValue ON entries (value)"), {{"gold", std::int64_t{5}}}},
+        {"two generations",
+         withOurs("CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL);"
+                  "INSERT INTO generation VALUES (x'00', 1), (x'00', 2)"),
+         {{"gold", std::int64_t{5}}}},
         {"only other tables", [&] { RunSql(file, "CREATE TABLE scores (name, points)"); }, {}},
     };
     std::set<std::filesystem::path> setAside;

@@ -52,6 +52,15 @@ void RaiseGeneration(sqlite3* database) {
     Execute(database, "UPDATE generation SET number = number + 1");
 }
 
+bool EndTheLog(sqlite3* database) {
+    try {
+        Statement mode(database, "PRAGMA journal_mode = DELETE");
+        return mode.NextRow() && mode.Text(0) == "delete";
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
 bool LogsContinue(const std::optional<Generation>& alone, const std::optional<Generation>& played,
                   const std::vector<std::string_view>& logs, std::string_view note, const std::filesystem::path& file) {
     const bool writeAhead = Has(logs, "-wal");

@@ -26,6 +26,9 @@ struct Generation {
 std::optional<Generation> ReadGeneration(sqlite3* database);
 /// Within the transaction that begins a log, or that writes into the file itself.
 void RaiseGeneration(sqlite3* database);
+/// Plays a write-ahead log into the file and removes it, and tells whether the file has none now. A folder that allows
+/// no writing may keep it; the next write then goes on in the log, which has raised the generation already.
+bool EndTheLog(sqlite3* database);
 
 /// Whether the `logs` continue from the file as it is: a write-ahead log raises the generation by one or, once played
 /// into it, not at all, and a journal undoes a raise or finds none to undo. A file of an earlier version has no

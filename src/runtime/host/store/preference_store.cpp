@@ -110,12 +110,11 @@ void PreferenceStore::Open() {
     // A log judged ours goes into the file, and tables that the file lacks are made in it, so that every log of this
     // game begins on the file as it is on the disk.
     if (!sqlite3_db_readonly(database, "main")) {
-        Execute(database, "PRAGMA journal_mode = DELETE");
+        m_logIsNew = EndTheLog(database);
         MakeOurTables(database);
     }
     m_opened = IdentityAtPath();
     m_writeAheadLog = false;
-    m_logIsNew = true;
     UseWriteAheadLog();
 }
 

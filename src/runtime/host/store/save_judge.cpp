@@ -38,6 +38,7 @@ void CheckWhole(sqlite3* database) {
 void Judge(sqlite3* database) {
     CheckWhole(database);
     HasOurTables(database);
+    ReadGeneration(database);
 }
 
 /// A name that opens the file as it is on the disk, ignoring any log beside it and writing nothing anywhere.
