@@ -608,7 +608,7 @@ TEST_F(PreferenceStoreTest, OddFilesBesideTheSaveAreSetAsideOrNamedAtOnce) {
 }
 
 /// A lock file left by another user, a restore or a tool, that the game may not write, still keeps a crash's log with
-/// its file.
+/// its file; one that it cannot even open, where there is no save to lock in its place, is named in the refusal.
 TEST_F(PreferenceStoreTest, ALockFileThatCannotBeWrittenCostsNoLog) {
     const struct {
         const char* name;
@@ -646,6 +646,12 @@ TEST_F(PreferenceStoreTest, ALockFileThatCannotBeWrittenCostsNoLog) {
             std::filesystem::remove_all(folder);
             std::filesystem::create_directory(folder);
         }
+        const auto lockFile = folder / "save.db.lock";
+        std::ofstream{lockFile};
+        std::filesystem::permissions(lockFile, Perms::none);
+        EXPECT_THAT([&] { PreferenceStore{file}; },
+                    ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(lockFile.string() + ": Permission denied")))
+            << "with no save to lock instead";
     }));
 }
 

@@ -50,8 +50,10 @@ void StoreLock::Take() {
     if (m_lockFile < 0)
         TakeLockFile();
     TakeSaveFile();
-    if (m_lockFile < 0 && m_saveFile < 0)
-        throw StoreUnavailable(fmt::format("Cannot open {}: {}.", m_save.string(), std::strerror(m_lockFileError)));
+    if (m_lockFile < 0 && m_saveFile < 0) // Named, where it is there, so that the player knows what to remove.
+        throw StoreUnavailable(fmt::format("Cannot open {}: {}.",
+                                           m_lockFileError == ENOENT ? m_save.string() : LockFileOf(m_save).string(),
+                                           std::strerror(m_lockFileError)));
 }
 
 void StoreLock::TakeLockFile() {
