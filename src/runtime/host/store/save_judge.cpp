@@ -35,10 +35,11 @@ void CheckWhole(sqlite3* database) {
         throw SqlError(SQLITE_CORRUPT, "it fails its integrity check");
 }
 
-void Judge(sqlite3* database) {
+/// Returns the generation of a sound file of ours.
+std::optional<Generation> Judge(sqlite3* database) {
     CheckWhole(database);
     HasOurTables(database);
-    ReadGeneration(database);
+    return ReadGeneration(database);
 }
 
 /// A name that opens the file as it is on the disk, ignoring any log beside it and writing nothing anywhere.
@@ -61,13 +62,7 @@ Connection AsItIsOnTheDisk(const std::filesystem::path& file) {
 bool LogsContinueTheFile(const std::filesystem::path& file, const std::filesystem::path& base,
                          const std::vector<std::string_view>& logs, std::string_view note) {
     try {
-        std::optional<Generation> played;
-        {
-            const PrivateCopy copy(file, base, logs);
-            const Connection connection = copy.Open();
-            Judge(connection.database.get());
-            played = ReadGeneration(connection.database.get());
-        }
+        const auto played = Judge(PrivateCopy(file, base, logs).Open().database.get());
         return LogsContinue(ReadGeneration(AsItIsOnTheDisk(file).database.get()), played, logs, note, file);
     } catch (const SqlError& error) {
         if (!IsDamage(error))
