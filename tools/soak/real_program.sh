@@ -127,7 +127,7 @@ grep -q "display was lost" "$home/errors" || fail "it did not say that it lost i
 saves=$home/posy-lane
 starts=$(saved DDS_LoginDays)
 mkfifo "$saves/save.db-journal"
-play 360 640 5
+play 360 640 10
 end TERM
 ((status == 0)) || fail "beside a FIFO, SIGTERM ended it with status $status"
 [[ -p $saves/save.db.damaged-1-journal ]] || fail "the FIFO beside the save was not moved aside"
@@ -137,15 +137,16 @@ rm "$saves/save.db.damaged-1-journal"
 # A crash, and then the player puts an older copy of the save back and deletes the lock file: the crash's log does not
 # continue from that copy, and is moved aside as it was.
 cp "$saves/save.db" "$home/older.db"
-play 360 640 5
+play 360 640 10
 end TERM
-play 360 640 35
+! cmp -s "$saves/save.db" "$home/older.db" || fail "the save did not move on from the older copy"
+play 360 640 50 # Long enough in the garden for the write after 30 s of play.
 end KILL
 [[ -s $saves/save.db-wal ]] || fail "the crash left no log"
 cp "$saves/save.db-wal" "$home/crash.db-wal"
 cp "$home/older.db" "$saves/save.db"
 rm -f "$saves/save.db.lock"
-play 360 640 5
+play 360 640 10
 end TERM
 ((status == 0)) || fail "after an older copy was put back, SIGTERM ended it with status $status"
 cmp -s "$saves/save.db.damaged-1-wal" "$home/crash.db-wal" || fail "the crash's log was not moved aside as it was"
