@@ -360,6 +360,44 @@ TEST(SaveNotices, WhatGoesOrChangesUnderAGameAtRestIsWrittenAgainAtTheNextChance
     }
 }
 
+/// The log of a crash that does not continue from the save, here an older copy put back in its place, is moved aside,
+/// and the player hears where it went.
+TEST(SaveNotices, ALogThatDoesNotContinueFromTheSaveIsToldWhereItWent) {
+    const auto folder = std::filesystem::temp_directory_path() / ("posy-notice-" + std::to_string(getpid()));
+    const auto file = folder / "save.db";
+    for (const std::string locale : {"en", "zh"}) {
+        std::filesystem::create_directories(folder);
+        const auto write = [&](const std::string& name, bool crash) {
+            PreferenceStore store(file);
+            store.Set("Kept", name);
+            store.Save();
+            if (crash) // Ended with the store open, as in a crash.
+                _exit(0);
+        };
+        write("older", false);
+        std::ifstream older(file, std::ios::binary);
+        const std::string copy{std::istreambuf_iterator<char>(older), {}};
+        write("newer", false);
+        if (fork() == 0)
+            write("crashed", true);
+        wait(nullptr);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << copy;
+        std::filesystem::remove(folder / "save.db.lock");
+        Driver driver;
+        Do(driver, "store " + file.string());
+        Do(driver, "locale " + locale);
+        Do(driver, "start");
+        Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true");
+        EXPECT_THAT(Do(driver, "text GameNoticeForm/ObjContent/TextNotice").get<std::string>(),
+                    HasSubstr((folder / "save.db.damaged-1-wal").string()));
+        EXPECT_EQ(*Context::Env().store.Find("Kept"), PreferenceStore::Value("older"));
+        Do(driver, "wait 1");
+        driver.Execute("shot " + Shots("logs-moved-aside-" + locale + ".png"));
+        Do(driver, "kill");
+        std::filesystem::remove_all(folder);
+    }
+}
+
 /// Plays on, changing many pages' worth of entries before each write during play, and tells each generation to `pipe`
 /// once its write must have happened.
 [[noreturn]] void PlayAndChangeForEver(const std::filesystem::path& file, int pipe) {

@@ -316,6 +316,10 @@ TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndW
          withOurs("CREATE TRIGGER never BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"),
          {{"gold", std::int64_t{5}}}},
         {"an index", withOurs("CREATE INDEX byValue ON entries (value)"), {{"gold", std::int64_t{5}}}},
+        {"two generations",
+         withOurs("CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL);"
+                  "INSERT INTO generation VALUES (x'00', 1), (x'00', 2)"),
+         {{"gold", std::int64_t{5}}}},
         {"only other tables", [&] { RunSql(file, "CREATE TABLE scores (name, points)"); }, {}},
     };
     std::set<std::filesystem::path> setAside;
@@ -367,6 +371,13 @@ std::set<std::filesystem::path> Listing(const std::filesystem::path& folder) {
     return files;
 }
 
+/// What an earlier version of the game noted in the lock file of the file beside its log: its size and time of change.
+std::string EarlierNoteOf(const std::filesystem::path& file) {
+    struct stat found {};
+    stat(file.c_str(), &found);
+    return fmt::format("{} {}.{:09}", found.st_size, found.st_mtim.tv_sec, found.st_mtim.tv_nsec);
+}
+
 /// Each file names a file that must hold, after the store has opened, what another held before.
 struct Unchanged {
     std::string before;
@@ -390,7 +401,36 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
             _exit(0);
         });
     };
+    const auto lockFile = folder / "save.db.lock";
+    /// Copies the folder, times and all, but for what `copied` leaves out.
+    const auto copyFolder = [&](const std::function<bool(const std::filesystem::path&)>& copied) {
+        std::filesystem::rename(folder, other);
+        std::filesystem::create_directories(folder);
+        for (const auto& each : Listing(other))
+            if (copied(folder / each.filename())) {
+                std::filesystem::copy(each, folder / each.filename());
+                std::filesystem::last_write_time(folder / each.filename(), std::filesystem::last_write_time(each));
+            }
+        std::filesystem::remove_all(other);
+    };
+    /// A file with the tables of an earlier version, and the log of a change left by a killed process.
+    const auto crashAnEarlierVersion = [this] {
+        RunSql(file, std::string("PRAGMA journal_mode = WAL;") + kOurs + "INSERT INTO entries VALUES ('0', 'old')");
+        LeaveALog([this] {
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; UPDATE entries SET value = 'changed'", nullptr,
+                         nullptr, nullptr);
+        });
+    };
     NameMap<Value> kept;
+    const auto copyABackupOver = [&] {
+        kept = ours(40);
+        const std::string backup = Contents(file);
+        ours(200);
+        changeOneInACrash();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << backup;
+    };
     const struct {
         const char* name;
         std::function<void()> make;
@@ -398,12 +438,60 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
         std::vector<Unchanged> unchanged;
     } cases[] = {
         {"a backup copied over the file beside the log of a crash",
+         [&] { copyABackupOver(); },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"an older copy restored beside the log of a crash, and the lock file deleted",
+         [&] {
+             copyABackupOver();
+             std::filesystem::remove(lockFile);
+         },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"an older copy of a file made again after a deletion, restored beside the log of a crash",
+         [&] {
+             const auto older = folder / "older.db";
+             LeaveALog([&] {
+                 {
+                     PreferenceStore store(file);
+                     store.Set("0", "first");
+                     store.Save();
+                     std::filesystem::remove(file);
+                     store.Set("0", "again");
+                     store.Save(); // Made again at the path, where its log begins.
+                     std::filesystem::copy_file(file, older);
+                 }
+                 PreferenceStore store(file);
+                 store.Set("0", "crashed");
+                 store.Save();
+                 _exit(0);
+             });
+             std::filesystem::rename(older, file);
+             kept = {};
+         },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"the log of a crash, in a folder copied without its lock file",
          [&] {
              kept = ours(40);
-             const std::string backup = Contents(file);
-             ours(200);
+             kept["0"] = "changed";
              changeOneInACrash();
-             std::ofstream(file, std::ios::binary | std::ios::trunc) << backup;
+             copyFolder([&](const std::filesystem::path& each) { return each != lockFile; });
+         },
+         false,
+         {}},
+        {"the log of a crash of an earlier version, beside the file that it noted",
+         [&] {
+             kept = {{"0", "changed"}};
+             crashAnEarlierVersion();
+             std::ofstream(lockFile) << EarlierNoteOf(file);
+         },
+         false,
+         {}},
+        {"the log of a crash of an earlier version, and the lock file deleted",
+         [&] {
+             kept = {{"0", "old"}};
+             crashAnEarlierVersion();
          },
          false,
          {{"save.db-wal", "save.db.damaged-1-wal"}}},
@@ -412,13 +500,7 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
              kept = ours(40);
              kept["0"] = "changed";
              changeOneInACrash();
-             std::filesystem::rename(folder, other);
-             std::filesystem::create_directories(folder);
-             for (const auto& each : Listing(other)) {
-                 std::filesystem::copy(each, folder / each.filename());
-                 std::filesystem::last_write_time(folder / each.filename(), std::filesystem::last_write_time(each));
-             }
-             std::filesystem::remove_all(other);
+             copyFolder([](const std::filesystem::path&) { return true; });
          },
          false,
          {}},
@@ -472,6 +554,7 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
             const PreferenceStore store(file);
             EXPECT_EQ(store.Entries(), kept) << each.name;
             EXPECT_EQ(store.SetAsideFile().has_value(), each.setAside) << each.name;
+            EXPECT_EQ(store.LogsSetAside().has_value(), !each.setAside && !each.unchanged.empty()) << each.name;
             log.Take();
         }
         for (std::size_t i = 0; i < before.size(); ++i)
@@ -482,6 +565,133 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
         std::filesystem::remove_all(other);
         std::filesystem::create_directories(folder);
     }
+}
+
+/// Anything in place of a log that no store of ours leaves is set aside at once, as it is, or named in a refusal, and
+/// judging a log leaves nothing in the temporary folder.
+TEST_F(PreferenceStoreTest, OddFilesBesideTheSaveAreSetAsideOrNamedAtOnce) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const Make fifo = [](const std::filesystem::path& at) { mkfifo(at.c_str(), 0600); };
+    const struct {
+        const char* name;
+        const char* companion;
+        Make make;
+        bool refused;
+    } cases[] = {
+        {"a FIFO as the journal", "-journal", fifo, false},
+        {"a FIFO as the write-ahead log", "-wal", fifo, false},
+        {"a FIFO as the shared memory", "-shm", fifo, false},
+        {"a link to an endless device", "-wal",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }, false},
+        {"a folder", "-journal", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }, false},
+        {"a log longer than ours", "-wal",
+         [](const std::filesystem::path& at) {
+             std::ofstream{at};
+             std::filesystem::resize_file(at, std::uintmax_t{65} << 20);
+         },
+         false},
+        {"a journal that cannot be read", "-journal",
+         [](const std::filesystem::path& at) {
+             std::ofstream{at} << "not to be read";
+             std::filesystem::permissions(at, Perms::none);
+         },
+         true},
+    };
+    const auto temporary = folder / "temporary";
+    std::filesystem::create_directory(temporary);
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        alarm(20); // A start that waits for a writer fails here rather than stopping the tests.
+        setenv("TMPDIR", temporary.c_str(), 1);
+        for (const auto& each : cases) {
+            {
+                PreferenceStore store(file);
+                store.Set("gold", std::int64_t{5});
+                ASSERT_TRUE(store.Save());
+            }
+            const std::filesystem::path odd = file.string() + each.companion;
+            const auto moved = std::filesystem::path(file.string() + ".damaged-1" + each.companion);
+            each.make(odd);
+            const auto kind = std::filesystem::symlink_status(odd).type();
+            const auto started = std::chrono::steady_clock::now();
+            if (each.refused) {
+                EXPECT_THAT([&] { PreferenceStore{file}; },
+                            ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(odd.string())))
+                    << each.name;
+            } else {
+                const PreferenceStore store(file);
+                EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}})) << each.name;
+                EXPECT_FALSE(store.SetAsideFile()) << each.name;
+                EXPECT_EQ(std::filesystem::symlink_status(moved).type(), kind) << each.name;
+                EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(moved.string()))) << each.name;
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << each.name;
+            EXPECT_EQ(Listing(temporary), std::set<std::filesystem::path>()) << each.name;
+            std::filesystem::permissions(folder, Perms::owner_all);
+            for (const auto& left : Listing(folder))
+                if (left != temporary)
+                    std::filesystem::remove_all(left);
+        }
+    }));
+}
+
+/// A lock file left by another user, a restore or a tool, that the game may not write, still keeps a crash's log with
+/// its file; one that it cannot even open, where there is no save to lock in its place, is named in the refusal.
+TEST_F(PreferenceStoreTest, ALockFileThatCannotBeWrittenCostsNoLog) {
+    const struct {
+        const char* name;
+        Perms mode;
+    } cases[] = {
+        {"a lock file that may only be read", Perms::owner_read},
+        {"a lock file that may be neither read nor written", Perms::none},
+    };
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        for (const auto& each : cases) {
+            {
+                PreferenceStore store(file);
+                Fill(store, 1);
+                ASSERT_TRUE(store.Save());
+            }
+            const auto lockFile = folder / "save.db.lock";
+            std::ofstream(lockFile) << "4096 1700000000.000000000"; // What an earlier game noted of another file.
+            std::filesystem::permissions(lockFile, each.mode);
+            LeaveALog([&] {
+                PreferenceStore store(file);
+                store.Set("new", "x");
+                store.Save();
+                store.Set("0", "changed");
+                store.Save();
+                _exit(0);
+            });
+            {
+                const PreferenceStore store(file);
+                EXPECT_EQ(store.Entries().size(), kEntries + 2u) << each.name;
+                EXPECT_EQ(store.Entries().at("0"), Value("changed")) << each.name;
+                EXPECT_FALSE(store.LogsSetAside()) << each.name;
+                EXPECT_THAT(log.Take(), ElementsAre()) << each.name;
+            }
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+        }
+        const auto lockFile = folder / "save.db.lock";
+        std::ofstream{lockFile};
+        std::filesystem::permissions(lockFile, Perms::none);
+        EXPECT_THAT([&] { PreferenceStore{file}; },
+                    ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(lockFile.string() + ": Permission denied")))
+            << "with no save to lock instead";
+    }));
+}
+
+/// A file of an earlier version is sound, and gains the table that it lacks when it is opened.
+TEST_F(PreferenceStoreTest, AFileOfAnEarlierVersionIsOursAndGainsWhatItLacks) {
+    RunSql(file, kOurs + std::string("INSERT INTO entries VALUES ('gold', 5)"));
+    {
+        const PreferenceStore store(file);
+        EXPECT_FALSE(store.SetAsideFile());
+        EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}}));
+    }
+    RunSql(file, "SELECT number FROM generation");
 }
 
 /// The pages of the table of entries of one kind ("leaf", "internal" or "overflow"), as SQLite itself sees them: where
