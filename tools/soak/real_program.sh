@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the installed game itself with a real mouse pointer: from the title through the first story, in a resized
 # window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with its
-# save or folder deleted or a backup copied over the save, with a second copy that is refused, and to a display that
-# goes away, each followed by a new start.
+# save or folder deleted or a backup copied over the save, with a second copy that is refused, to a display that goes
+# away, beside a FIFO in place of the save's journal, and after a crash whose save is replaced by an older copy, each
+# followed by a new start.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
@@ -142,6 +143,36 @@ game=
 expect_saved_start "the display went away"
 ((status != 0)) || fail "it went on as if nothing had happened when its display went away"
 grep -q "display was lost" "$home/errors" || fail "it did not say that it lost its display"
+
+# A FIFO in place of the save's journal, were it read, would stop the start before any window opened.
+saves=$home/posy-lane
+starts=$(saved DDS_LoginDays)
+mkfifo "$saves/save.db-journal"
+play 360 640 10
+end TERM
+((status == 0)) || fail "beside a FIFO, SIGTERM ended it with status $status"
+[[ -p $saves/save.db.damaged-1-journal ]] || fail "the FIFO beside the save was not moved aside"
+expect_saved_start "a FIFO beside the save"
+rm "$saves/save.db.damaged-1-journal"
+
+# A crash, and then the player puts an older copy of the save back and deletes the lock file: the crash's log does not
+# continue from that copy, and is moved aside as it was.
+cp "$saves/save.db" "$home/older.db"
+play 360 640 10
+end TERM
+! cmp -s "$saves/save.db" "$home/older.db" || fail "the save did not move on from the older copy"
+play 360 640 50 # Long enough in the garden for the write after 30 s of play.
+end KILL
+[[ -s $saves/save.db-wal ]] || fail "the crash left no log"
+cp "$saves/save.db-wal" "$home/crash.db-wal"
+cp "$home/older.db" "$saves/save.db"
+rm -f "$saves/save.db.lock"
+play 360 640 10
+end TERM
+((status == 0)) || fail "after an older copy was put back, SIGTERM ended it with status $status"
+cmp -s "$saves/save.db.damaged-1-wal" "$home/crash.db-wal" || fail "the crash's log was not moved aside as it was"
+grep -q "did not belong with it" "$home/errors" || fail "it did not say where the crash's log went"
+
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
-wrote its save again after the save, its folder or a backup over it, refused a second copy in a box, and kept its \
-progress."
+wrote its save again after the save, its folder or a backup over it, refused a second copy in a box, started at once \
+beside a FIFO, kept a crash's log out of an older copy of its save, and kept its progress."

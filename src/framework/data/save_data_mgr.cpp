@@ -25,6 +25,9 @@ constexpr int kSetAsideHeadline = 2024011;
 constexpr int kSetAsideText = 2024012;
 constexpr int kNotAFileReason = 2024013;
 constexpr int kFolderGoneReason = 2024014;
+constexpr int kLogsSetAsideTitle = 2024015;
+constexpr int kLogsSetAsideHeadline = 2024016;
+constexpr int kLogsSetAsideText = 2024017;
 
 PreferenceStore& Store() {
     return Context::Env().store;
@@ -180,13 +183,18 @@ void SaveDataMgr::TellOfFailure(int headline, int text, bool answersPlayer) cons
 }
 
 void SaveDataMgr::TellOfSetAsideFile() {
-    const auto& setAside = Store().SetAsideFile();
-    if (!setAside || setAside == m_toldSetAside)
-        return;
-    m_toldSetAside = setAside;
-    Notices::Inst().Post({[file = setAside->string(), kept = Store().EntriesKeptFromSetAsideFile()] {
-        return NoticeTexts{Tr(kSetAsideTitle), Tr(kSetAsideHeadline), Tr(kSetAsideText, file, kept)};
-    }});
+    if (const auto& setAside = Store().SetAsideFile(); setAside && setAside != m_toldSetAside) {
+        m_toldSetAside = setAside;
+        Notices::Inst().Post({[file = setAside->string(), kept = Store().EntriesKeptFromSetAsideFile()] {
+            return NoticeTexts{Tr(kSetAsideTitle), Tr(kSetAsideHeadline), Tr(kSetAsideText, file, kept)};
+        }});
+    }
+    if (const auto& logs = Store().LogsSetAside(); logs && logs != m_toldLogsSetAside) {
+        m_toldLogsSetAside = logs;
+        Notices::Inst().Post({[file = logs->string()] {
+            return NoticeTexts{Tr(kLogsSetAsideTitle), Tr(kLogsSetAsideHeadline), Tr(kLogsSetAsideText, file)};
+        }});
+    }
 }
 
 void SaveDataMgr::JudgeZoneOfFile() {

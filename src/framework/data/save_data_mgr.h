@@ -46,7 +46,8 @@ public:
     void SaveDataOnQuit();
     /// Writes what changed once in 30 s of play, so that a crash loses little, and once a minute while writes fail.
     void OnPlayedSecond();
-    /// Tells the player, once, of a save file that had to be moved aside.
+    /// Tells the player, once, of a save file that had to be moved aside, and of the logs of a crash that did not
+    /// continue from the save.
     void TellOfSetAsideFile();
 
     static constexpr int kSecondsBetweenWrites = 30;
@@ -67,6 +68,7 @@ private:
     bool m_bToldOfFailure = false;
     int m_nSecondsToWrite = kSecondsBetweenWrites;
     std::optional<std::filesystem::path> m_toldSetAside;
+    std::optional<std::filesystem::path> m_toldLogsSetAside;
     bool m_bZoneJudged = false;
     std::optional<int> m_fileZoneOffset;                 ///< Set when the file was written in another zone.
     std::set<std::string, std::less<>> m_keysInZoneHere; ///< Since then written or read again in this zone.

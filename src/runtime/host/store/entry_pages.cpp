@@ -44,7 +44,7 @@ std::vector<Value> Columns(const FileBytes& record) {
 }
 
 /// Whether a record has the shape of an entry: a text key and a value that is a number or a text. The schema's
-/// records have five columns and the rejected entries' three.
+/// records have five columns, the rejected entries' three, and the generation's begins with a blob.
 bool IsEntryShaped(const FileBytes& record) {
     std::size_t body = 0;
     const std::vector<std::uint64_t> types = SerialTypes(record, body);
@@ -74,7 +74,7 @@ std::optional<Header> ReadHeader(const FileBytes& file) {
 struct Schema {
     std::optional<std::uint64_t> entriesRoot;
     bool whole = false;   // Each of its pages and records could be read.
-    bool onlyOurs = true; // It names no table but the entries and the rejected entries.
+    bool onlyOurs = true; // It names no table but the entries, the generation and the rejected entries.
 };
 
 Schema ReadSchema(FilePages& pages) {
@@ -88,7 +88,7 @@ Schema ReadSchema(FilePages& pages) {
             if (row.size() == 5 && row[0] == Value("table") && row[1] == Value("entries")) {
                 if (const auto* page = std::get_if<std::int64_t>(&row[3]))
                     schema.entriesRoot = *page;
-            } else if (row.size() != 5 || row[1] != Value("rejected")) {
+            } else if (row.size() != 5 || (row[1] != Value("rejected") && row[1] != Value("generation"))) {
                 schema.onlyOurs = false;
             }
         },

@@ -27,7 +27,7 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)), m_lock(m_file) {
     RefuseIfNotAFile();
     m_lock.Take();
-    if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound())) {
+    if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside)) {
         m_entries = SalvageEntries(m_file);
         SetAside(fmt::format("cannot be used ({}), {} entries could be read from it", *problem, m_entries.size()));
         OpenOrRefuse("Cannot make a new");
@@ -69,28 +69,13 @@ void PreferenceStore::OpenOrRefuse(std::string_view doing) {
     }
 }
 
-void PreferenceStore::NoteTheFileOfTheLog() {
-    if (!m_writeAheadLog)
-        return;
-    if (std::string note = IdentityNote(m_file); note != m_noted) {
-        m_lock.Note(note);
-        m_noted = std::move(note);
-    }
-}
-
-/// Plays the log into the file, which changes the file under the log as the lock file notes it.
-void PreferenceStore::Checkpoint(const char* sql) {
-    m_lock.Note(kCheckpointing);
-    m_noted = kCheckpointing;
-    sqlite3_exec(m_database.get(), sql, nullptr, nullptr, nullptr);
-}
-
+/// Only a log that was played into the file whole and emptied is new to the next write.
 void PreferenceStore::CheckpointALongLog() {
     std::error_code absent;
     if (m_writeAheadLog && std::filesystem::file_size(m_logFile, absent) > kLongestLog && !absent) {
-        Checkpoint("PRAGMA wal_checkpoint(TRUNCATE)");
+        m_logIsNew = sqlite3_wal_checkpoint_v2(m_database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                               nullptr) == SQLITE_OK;
         NoteTheFileAsLeft();
-        NoteTheFileOfTheLog();
     }
 }
 
@@ -99,7 +84,7 @@ void PreferenceStore::CloseDatabase() {
     if (m_database && !IsFileAsLeft())
         LetGoOfTheFile();
     if (m_database && !sqlite3_db_readonly(m_database.get(), "main"))
-        Checkpoint("PRAGMA journal_mode = DELETE");
+        sqlite3_exec(m_database.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     m_database.reset();
     m_writeAheadLog = false;
 }
@@ -141,8 +126,12 @@ void PreferenceStore::Open() {
     // With the lock held until the file is closed, the write-ahead log needs no shared memory. A commit then appends
     // to the log and waits for the disk once, short enough for a frame of play, and still lands whole or not at all.
     Execute(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
-    if (!HasOurTables(database))
+    // A log judged ours goes into the file, and tables that the file lacks are made in it, so that every log of this
+    // game begins on the file as it is on the disk.
+    if (!sqlite3_db_readonly(database, "main")) {
+        m_logIsNew = EndTheLog(database);
         MakeOurTables(database);
+    }
     m_logFile = LogsBase(m_file).string() + "-wal";
     m_writeAheadLog = false;
     UseWriteAheadLog();
@@ -155,7 +144,6 @@ void PreferenceStore::UseWriteAheadLog() {
     if (!m_writeAheadLog && !sqlite3_db_readonly(m_database.get(), "main"))
         m_writeAheadLog =
             sqlite3_exec(m_database.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
-    NoteTheFileOfTheLog();
 }
 
 void PreferenceStore::ReadEntries() {

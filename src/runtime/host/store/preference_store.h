@@ -65,6 +65,8 @@ public:
     const std::optional<std::filesystem::path>& SetAsideFile() const { return m_setAside; }
     /// How many entries the game kept from the file last set aside.
     std::size_t EntriesKeptFromSetAsideFile() const { return m_keptFromSetAside; }
+    /// Where the logs of a crash were last moved, as they were, because they did not continue from the sound file.
+    const std::optional<std::filesystem::path>& LogsSetAside() const { return m_logsSetAside; }
 
 private:
     struct Rejection {
@@ -86,8 +88,6 @@ private:
     void UseWriteAheadLog();
     void ReadEntries();
     void SetAside(std::string_view why);
-    void NoteTheFileOfTheLog();
-    void Checkpoint(const char* sql);
     void CheckpointALongLog();
     void SetAsideOrFail(std::string_view why);
     void Fail(WriteFailure failure);
@@ -105,8 +105,8 @@ private:
     FileIdentity m_opened;
     std::filesystem::path m_logFile;
     FileIdentity m_openedLog;
-    /// What the lock file last noted of the file that the write-ahead log is beside.
-    std::string m_noted;
+    /// Set while the next write begins a log, or writes into the file itself, and so raises the file's generation.
+    bool m_logIsNew = true;
     std::unique_ptr<sqlite3, Closer> m_database;
     NameMap<Value> m_entries;
     std::set<std::string> m_changed;
@@ -114,6 +114,7 @@ private:
     std::optional<WriteFailure> m_failure;
     std::optional<std::filesystem::path> m_setAside;
     std::size_t m_keptFromSetAside = 0;
+    std::optional<std::filesystem::path> m_logsSetAside;
 };
 
 } // namespace posy

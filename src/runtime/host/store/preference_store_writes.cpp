@@ -1,6 +1,7 @@
 #include "runtime/host/store/preference_store.h"
 
 #include "runtime/core/log.h"
+#include "runtime/host/store/log_note.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
 #include "runtime/host/store/statement.h"
@@ -103,7 +104,7 @@ void PreferenceStore::FollowTheFileAtThePath() {
     MakeTheFolderAgain();
     RefuseIfNotAFile();
     m_lock.Take();
-    if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound()))
+    if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside))
         SetAside(fmt::format("cannot be used ({})", *problem));
     Open();
     m_writeWhole = true;
@@ -125,12 +126,15 @@ void PreferenceStore::Write() {
     FollowTheFileAtThePath();
     UseWriteAheadLog();
     Execute(m_database.get(), "BEGIN");
+    if (m_logIsNew && !sqlite3_db_readonly(m_database.get(), "main"))
+        RaiseGeneration(m_database.get());
     if (m_writeWhole)
         WriteWhole();
     else
         WriteChanges();
     WriteRejections();
     Execute(m_database.get(), "COMMIT");
+    m_logIsNew = !m_writeAheadLog;
 }
 
 void PreferenceStore::WriteWhole() {

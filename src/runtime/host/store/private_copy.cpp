@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 namespace posy {
 
@@ -21,9 +22,14 @@ PrivateCopy::PrivateCopy(const std::filesystem::path& file, const std::filesyste
     if (!mkdtemp(pattern.data()))
         throw StoreUnavailable(fmt::format("Cannot check {}: {}.", file.string(), std::strerror(errno)));
     m_folder = pattern;
-    Copy(file, File());
-    for (const std::string_view log : logs)
-        Copy(base.string() + std::string(log), File().string() + std::string(log));
+    try {
+        Copy(file, File(), std::numeric_limits<std::uintmax_t>::max());
+        for (const std::string_view log : logs)
+            Copy(base.string() + std::string(log), File().string() + std::string(log), kLongestLogOfOurs);
+    } catch (...) { // A copy that is refused leaves nothing behind.
+        std::filesystem::remove_all(m_folder, unset);
+        throw;
+    }
 }
 
 PrivateCopy::~PrivateCopy() {
@@ -37,9 +43,9 @@ Connection PrivateCopy::Open() const {
     return copy;
 }
 
-void PrivateCopy::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+void PrivateCopy::Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t limit) {
     std::ofstream copy(to, std::ios::binary);
-    if (!(copy << Contents(from)).flush())
+    if (!(copy << Contents(from, limit)).flush())
         throw StoreUnavailable(fmt::format("Cannot check {}: there is no room for a copy.", from.string()));
 }
 

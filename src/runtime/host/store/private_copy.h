@@ -2,6 +2,7 @@
 
 #include "runtime/host/store/statement.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     Connection Open() const;
 
 private:
-    static void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+    static void Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t limit);
 
     std::filesystem::path m_folder;
 };

@@ -2,25 +2,62 @@
 
 #include "runtime/host/store/store_unavailable.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace posy {
+namespace {
+
+[[noreturn]] void ThrowUnreadable(const std::filesystem::path& file, std::string_view why) {
+    throw StoreUnavailable(fmt::format("Cannot read {}: {}.", file.string(), why));
+}
+
+bool IsOdd(const std::filesystem::path& companion, bool isLog) {
+    struct stat found {};
+    if (lstat(companion.c_str(), &found) != 0)
+        return false;
+    return !S_ISREG(found.st_mode) || (isLog && static_cast<std::uintmax_t>(found.st_size) > kLongestLogOfOurs);
+}
+
+} // namespace
 
 bool Exists(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string contents{std::istreambuf_iterator<char>(stream), {}};
-    if (!stream.good() && !stream.eof())
-        throw StoreUnavailable(fmt::format("Cannot read {}.", file.string()));
+std::string Contents(const std::filesystem::path& file, std::uintmax_t limit) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        ThrowUnreadable(file, std::strerror(errno));
+    struct stat found {};
+    std::string contents;
+    const char* problem = nullptr;
+    if (fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode))
+        problem = "it is not a file";
+    else if (static_cast<std::uintmax_t>(found.st_size) > limit)
+        problem = "it is longer than any of ours";
+    while (!problem) {
+        char block[1 << 16];
+        const ssize_t size = read(descriptor, block, sizeof block);
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0)
+            problem = std::strerror(errno);
+        else if (size == 0)
+            break;
+        else if (contents.append(block, static_cast<std::size_t>(size)).size() > limit)
+            problem = "it is longer than any of ours";
+    }
+    close(descriptor);
+    if (problem)
+        ThrowUnreadable(file, problem);
     return contents;
 }
 
@@ -36,6 +73,14 @@ std::vector<std::string_view> LogsBeside(const std::filesystem::path& base) {
         if (Exists(base.string() + std::string(log)))
             found.push_back(log);
     return found;
+}
+
+std::vector<std::string_view> OddCompanions(const std::filesystem::path& base) {
+    std::vector<std::string_view> odd;
+    for (const std::string_view companion : kCompanions)
+        if (IsOdd(base.string() + std::string(companion), std::ranges::find(kLogs, companion) != kLogs.end()))
+            odd.push_back(companion);
+    return odd;
 }
 
 void MakeFolders(const std::filesystem::path& folder) {

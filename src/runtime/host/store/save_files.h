@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,16 +14,24 @@ namespace posy {
 inline constexpr std::array<std::string_view, 2> kLogs = {"-wal", "-journal"};
 /// Beside a file that is moved aside, all that belongs with it.
 inline const std::vector<std::string_view> kCompanions = {"-wal", "-journal", "-shm"};
-inline const std::vector<std::string_view> kWriteAheadLog = {"-wal", "-shm"};
+
+/// The longest log of ours. The store plays its write-ahead log into the file once it passes 4 MB, so only the one
+/// write after that can take it further, and no write of a save comes near this.
+inline constexpr std::uintmax_t kLongestLogOfOurs = 64 << 20;
 
 /// Whether anything is at the path, a link to nothing included.
 bool Exists(const std::filesystem::path& path);
-/// The bytes of a file. Throws `StoreUnavailable` when it cannot be read.
-std::string Contents(const std::filesystem::path& file);
+/// The bytes of a regular file, of which there may be no more than `limit`. Never waits for a writer. Throws
+/// `StoreUnavailable`, naming the file, when it is no regular file, is longer, or cannot be read.
+std::string Contents(const std::filesystem::path& file,
+                     std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
 /// Where SQLite keeps the logs of a file: beside the file that a link leads to.
 std::filesystem::path LogsBase(const std::filesystem::path& file);
 /// The logs that lie beside `base`, of those in `kLogs`.
 std::vector<std::string_view> LogsBeside(const std::filesystem::path& base);
+/// The companions beside `base` that no store of ours leaves: anything but a file of its own (a FIFO would stop the
+/// start until something writes to it, a link to a device would never end), and a log longer than ours can be.
+std::vector<std::string_view> OddCompanions(const std::filesystem::path& base);
 
 /// Makes each folder of the path that is missing, for the player alone. Throws `StoreUnavailable`, naming the folder
 /// that could not be made.

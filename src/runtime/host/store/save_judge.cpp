@@ -20,10 +20,13 @@ namespace posy {
 namespace {
 
 /// How this game makes its tables, as SQLite keeps the statements, in the order of their names.
-constexpr std::array<std::string_view, 2> kTables = {
+constexpr std::array<std::string_view, 3> kTables = {
     "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+    "CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL)",
     "CREATE TABLE rejected (key TEXT, value, reason TEXT)",
 };
+/// A file of an earlier version, which gains the rest when it is opened.
+constexpr std::array<std::string_view, 2> kEarlierTables = {kTables[0], kTables[2]};
 
 /// A quick check reads every page, so it finds damage wherever it is, and not only in the entries.
 void CheckWhole(sqlite3* database) {
@@ -32,9 +35,11 @@ void CheckWhole(sqlite3* database) {
         throw SqlError(SQLITE_CORRUPT, "it fails its integrity check");
 }
 
-void Judge(sqlite3* database) {
+/// Returns the generation of a sound file of ours.
+std::optional<Generation> Judge(sqlite3* database) {
     CheckWhole(database);
     HasOurTables(database);
+    return ReadGeneration(database);
 }
 
 /// A name that opens the file as it is on the disk, ignoring any log beside it and writing nothing anywhere.
@@ -49,41 +54,44 @@ std::string AsItIs(const std::filesystem::path& file) {
     return name + "?immutable=1";
 }
 
-std::vector<std::string_view> LogsThatMayBelong(const std::filesystem::path& file, const std::filesystem::path& base,
-                                                std::string_view note) {
-    auto logs = LogsBeside(base);
-    if (!IsWriteAheadLogOf(note, file))
-        std::erase(logs, "-wal");
-    return logs;
+Connection AsItIsOnTheDisk(const std::filesystem::path& file) {
+    return Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+/// Whether the file and its logs make a sound file of ours, and the logs continue from the file as it is.
+bool LogsContinueTheFile(const std::filesystem::path& file, const std::filesystem::path& base,
+                         const std::vector<std::string_view>& logs, std::string_view note) {
+    try {
+        const auto played = Judge(PrivateCopy(file, base, logs).Open().database.get());
+        return LogsContinue(ReadGeneration(AsItIsOnTheDisk(file).database.get()), played, logs, note, file);
+    } catch (const SqlError& error) {
+        if (!IsDamage(error))
+            throw;
+        return false;
+    }
 }
 
 } // namespace
 
-std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note) {
+std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,
+                                         std::optional<std::filesystem::path>* logsSetAside) {
     if (!Exists(file))
         return std::nullopt;
     const auto base = LogsBase(file);
-    const auto logs = LogsThatMayBelong(file, base, note);
-    const auto strays = logs.size() < LogsBeside(base).size() ? kWriteAheadLog : std::vector<std::string_view>();
+    SetAsideLogs(file, base, OddCompanions(base));
+    const auto logs = LogsBeside(base);
     try {
-        if (!logs.empty()) {
-            try {
-                const PrivateCopy copy(file, base, logs);
-                Judge(copy.Open().database.get());
-                SetAsideLogs(file, base, strays);
-                return std::nullopt;
-            } catch (const SqlError& error) {
-                if (!IsDamage(error))
-                    throw;
-            }
-        }
-        Judge(Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).database.get());
+        if (!logs.empty() && LogsContinueTheFile(file, base, logs, note))
+            return std::nullopt;
+        Judge(AsItIsOnTheDisk(file).database.get());
     } catch (const SqlError& error) {
         if (!IsDamage(error))
             throw StoreUnavailable(fmt::format("Cannot open {}: {}.", file.string(), error.what()));
         return error.what();
     }
-    SetAsideLogs(file, base, kCompanions);
+    const auto setAside = SetAsideLogs(file, base, kCompanions);
+    if (logsSetAside && setAside)
+        *logsSetAside = setAside;
     return std::nullopt;
 }
 
@@ -91,13 +99,21 @@ bool HasOurTables(sqlite3* database) {
     std::vector<std::string> found;
     for (Statement select(database, "SELECT sql FROM sqlite_schema ORDER BY name"); select.NextRow();)
         found.push_back(select.Text(0));
-    if (!found.empty() && !std::ranges::equal(found, kTables))
+    if (!found.empty() && !std::ranges::equal(found, kTables) && !std::ranges::equal(found, kEarlierTables))
         throw SqlError(SQLITE_CORRUPT, "its tables are not the game's");
     return !found.empty();
 }
 
 void MakeOurTables(sqlite3* database) {
-    Execute(database, fmt::format("BEGIN; {}; COMMIT", fmt::join(kTables, "; ")).c_str());
+    std::vector<std::string_view> missing(kTables.begin(), kTables.end());
+    if (HasOurTables(database)) {
+        if (ReadGeneration(database))
+            return;
+        missing = {kTables[1]};
+    }
+    Execute(database, fmt::format("BEGIN; {}; INSERT INTO generation VALUES (randomblob(16), 0); COMMIT",
+                                  fmt::join(missing, "; "))
+                          .c_str());
 }
 
 } // namespace posy

@@ -9,15 +9,20 @@ struct sqlite3;
 
 namespace posy {
 
-/// Judges the file at the path before SQLite opens it there, as SQLite would play a log into it. A file with a log is
-/// our own after a crash when the two make a sound file of ours; otherwise the file alone is judged, and a log that
-/// does not belong with it is moved aside. `note` is what the lock file noted of the file beside the write-ahead log.
+/// Judges the file at the path before SQLite opens it there, as SQLite would play a log into it. A file with logs is
+/// our own after a crash when the two make a sound file of ours and the logs continue from the file as it is (see
+/// `LogsContinue`); otherwise the file alone is judged, and logs that do not belong with it are moved aside, to
+/// `logsSetAside`. What is no log of ours is moved aside first. `note` is what the lock file held when it was taken.
 /// Returns why the file cannot be used, if it cannot; throws `StoreUnavailable` when it cannot be read at all.
-std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note);
+std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,
+                                         std::optional<std::filesystem::path>* logsSetAside = nullptr);
 
-/// Whether the file has the game's tables. Another program's file, or ours changed by hand, would fail every write or
-/// quietly lose entries, and throws a damage `SqlError`. A file with no tables yet is a new one.
+/// Whether the file has the game's tables, or those of an earlier version. Another program's file, or ours changed by
+/// hand, would fail every write or quietly lose entries, and throws a damage `SqlError`. A file with no tables yet is a
+/// new one.
 bool HasOurTables(sqlite3* database);
+/// Makes those of the game's tables that the file lacks: all in a new file, the generation in one of an earlier
+/// version.
 void MakeOurTables(sqlite3* database);
 
 } // namespace posy

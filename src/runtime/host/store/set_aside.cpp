@@ -43,14 +43,14 @@ std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::stri
     return target;
 }
 
-void SetAsideLogs(const std::filesystem::path& file, const std::filesystem::path& base,
-                  const std::vector<std::string_view>& logs) {
+std::optional<std::filesystem::path> SetAsideLogs(const std::filesystem::path& file, const std::filesystem::path& base,
+                                                  const std::vector<std::string_view>& logs) {
     std::vector<std::string> found;
     for (const std::string_view log : logs)
         if (Exists(base.string() + std::string(log)))
             found.emplace_back(log);
     if (found.empty())
-        return;
+        return std::nullopt;
     const std::filesystem::path target = FreeSetAsideName(base);
     std::vector<std::string> moves;
     for (const std::string& log : found) {
@@ -62,6 +62,7 @@ void SetAsideLogs(const std::filesystem::path& file, const std::filesystem::path
     }
     LogWarning("The save file {} is kept, and what lay beside it did not belong with it and was moved: {}",
                file.string(), fmt::join(moves, ", "));
+    return target.string() + found.front();
 }
 
 NameMap<EntryValue> SalvageEntries(const std::filesystem::path& file) {

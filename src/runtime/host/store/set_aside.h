@@ -4,6 +4,7 @@
 #include "runtime/host/store/entry_value.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +16,9 @@ namespace posy {
 std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::string_view why);
 
 /// Moves the `logs` beside `base` that would spoil the sound file at `file`, as they are, as the companions of a name
-/// that holds no file. Throws `StoreUnavailable`.
-void SetAsideLogs(const std::filesystem::path& file, const std::filesystem::path& base,
-                  const std::vector<std::string_view>& logs);
+/// that holds no file, and returns where the first of them went, if any did. Throws `StoreUnavailable`.
+std::optional<std::filesystem::path> SetAsideLogs(const std::filesystem::path& file, const std::filesystem::path& base,
+                                                  const std::vector<std::string_view>& logs);
 
 /// The entries that can still be read from a file about to be moved aside, page by page, from the file alone and,
 /// where it has a log, from the two together, whose entries are the later. A file that cannot be used keeps nothing

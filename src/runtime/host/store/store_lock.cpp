@@ -50,8 +50,10 @@ void StoreLock::Take() {
     if (m_lockFile < 0 || !IsSameFile(m_lockFile, LockFileOf(m_save))) // Gone with its folder, say.
         TakeLockFile();
     TakeSaveFile();
-    if (m_lockFile < 0 && m_saveFile < 0)
-        throw StoreUnavailable(fmt::format("Cannot open {}: {}.", m_save.string(), std::strerror(m_lockFileError)));
+    if (m_lockFile < 0 && m_saveFile < 0) // Named, where it is there, so that the player knows what to remove.
+        throw StoreUnavailable(fmt::format("Cannot open {}: {}.",
+                                           m_lockFileError == ENOENT ? m_save.string() : LockFileOf(m_save).string(),
+                                           std::strerror(m_lockFileError)));
 }
 
 void StoreLock::TakeLockFile() {
@@ -86,13 +88,6 @@ void StoreLock::ReadNote() {
     std::array<char, 256> note{};
     const ssize_t size = pread(m_lockFile, note.data(), note.size(), 0);
     m_noteFound.assign(note.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
-}
-
-/// Written to the disk at once, so that a note survives what a crash of the machine keeps of the save.
-void StoreLock::Note(std::string_view note) {
-    if (m_lockFile >= 0 && pwrite(m_lockFile, note.data(), note.size(), 0) == static_cast<ssize_t>(note.size()) &&
-        ftruncate(m_lockFile, static_cast<off_t>(note.size())) == 0)
-        fdatasync(m_lockFile);
 }
 
 /// Only a regular file comes here, so opening it cannot wait for a writer.

@@ -21,10 +21,9 @@ public:
     /// copy holds either, or when nothing can be locked. Nothing is let go that still guards the path.
     void Take();
 
-    /// What the last holder of the lock file left in it for the next, when it ended without closing the save.
+    /// What an earlier version left in the lock file for the next, when it ended without closing the save. This one
+    /// writes nothing in it, so that a lock file that may only be read locks as well as any.
     const std::string& NoteFound() const { return m_noteFound; }
-    /// Leaves a short note for a copy that comes after this one has been killed, where the lock file can be written.
-    void Note(std::string_view note);
 
 private:
     void TakeLockFile();

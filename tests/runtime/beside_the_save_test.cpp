@@ -1,0 +1,145 @@
+#include "support/store_fixture.h"
+
+#include "runtime/host/store/store_unavailable.h"
+#include "support/other_player.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+
+namespace posy {
+namespace {
+
+using namespace store_test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// Anything in place of a log that no store of ours leaves is set aside at once, as it is, or named in a refusal, and
+/// judging a log leaves nothing in the temporary folder.
+TEST_F(PreferenceStoreTest, OddFilesBesideTheSaveAreSetAsideOrNamedAtOnce) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const Make fifo = [](const std::filesystem::path& at) { mkfifo(at.c_str(), 0600); };
+    const struct {
+        const char* name;
+        const char* companion;
+        Make make;
+        bool refused;
+    } cases[] = {
+        {"a FIFO as the journal", "-journal", fifo, false},
+        {"a FIFO as the write-ahead log", "-wal", fifo, false},
+        {"a FIFO as the shared memory", "-shm", fifo, false},
+        {"a link to an endless device", "-wal",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }, false},
+        {"a folder", "-journal", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }, false},
+        {"a log longer than ours", "-wal",
+         [](const std::filesystem::path& at) {
+             std::ofstream{at};
+             std::filesystem::resize_file(at, std::uintmax_t{65} << 20);
+         },
+         false},
+        {"a journal that cannot be read", "-journal",
+         [](const std::filesystem::path& at) {
+             std::ofstream{at} << "not to be read";
+             std::filesystem::permissions(at, Perms::none);
+         },
+         true},
+    };
+    const auto temporary = folder / "temporary";
+    std::filesystem::create_directory(temporary);
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        alarm(20); // A start that waits for a writer fails here rather than stopping the tests.
+        setenv("TMPDIR", temporary.c_str(), 1);
+        for (const auto& each : cases) {
+            {
+                PreferenceStore store(file);
+                store.Set("gold", std::int64_t{5});
+                ASSERT_TRUE(store.Save());
+            }
+            const std::filesystem::path odd = file.string() + each.companion;
+            const auto moved = std::filesystem::path(file.string() + ".damaged-1" + each.companion);
+            each.make(odd);
+            const auto kind = std::filesystem::symlink_status(odd).type();
+            const auto started = std::chrono::steady_clock::now();
+            if (each.refused) {
+                EXPECT_THAT([&] { PreferenceStore{file}; },
+                            ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(odd.string())))
+                    << each.name;
+            } else {
+                const PreferenceStore store(file);
+                EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}})) << each.name;
+                EXPECT_FALSE(store.SetAsideFile()) << each.name;
+                EXPECT_EQ(std::filesystem::symlink_status(moved).type(), kind) << each.name;
+                EXPECT_THAT(log.Take(), ElementsAre(HasSubstr(moved.string()))) << each.name;
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << each.name;
+            EXPECT_EQ(Listing(temporary), std::set<std::filesystem::path>()) << each.name;
+            std::filesystem::permissions(folder, Perms::owner_all);
+            for (const auto& left : Listing(folder))
+                if (left != temporary)
+                    std::filesystem::remove_all(left);
+        }
+    }));
+}
+
+/// A lock file left by another user, a restore or a tool, that the game may not write, still keeps a crash's log with
+/// its file; one that it cannot even open, where there is no save to lock in its place, is named in the refusal.
+TEST_F(PreferenceStoreTest, ALockFileThatCannotBeWrittenCostsNoLog) {
+    const struct {
+        const char* name;
+        Perms mode;
+    } cases[] = {
+        {"a lock file that may only be read", Perms::owner_read},
+        {"a lock file that may be neither read nor written", Perms::none},
+    };
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        for (const auto& each : cases) {
+            {
+                PreferenceStore store(file);
+                Fill(store, 1);
+                ASSERT_TRUE(store.Save());
+            }
+            const auto lockFile = folder / "save.db.lock";
+            std::ofstream(lockFile) << "4096 1700000000.000000000"; // What an earlier game noted of another file.
+            std::filesystem::permissions(lockFile, each.mode);
+            LeaveALog([&] {
+                PreferenceStore store(file);
+                store.Set("new", "x");
+                store.Save();
+                store.Set("0", "changed");
+                store.Save();
+                _exit(0);
+            });
+            {
+                const PreferenceStore store(file);
+                EXPECT_EQ(store.Entries().size(), kEntries + 2u) << each.name;
+                EXPECT_EQ(store.Entries().at("0"), Value("changed")) << each.name;
+                EXPECT_FALSE(store.LogsSetAside()) << each.name;
+                EXPECT_THAT(log.Take(), ElementsAre()) << each.name;
+            }
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directory(folder);
+        }
+        const auto lockFile = folder / "save.db.lock";
+        std::ofstream{lockFile};
+        std::filesystem::permissions(lockFile, Perms::none);
+        EXPECT_THAT([&] { PreferenceStore{file}; },
+                    ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(lockFile.string() + ": Permission denied")))
+            << "with no save to lock instead";
+    }));
+}
+
+/// A file of an earlier version is sound, and gains the table that it lacks when it is opened.
+TEST_F(PreferenceStoreTest, AFileOfAnEarlierVersionIsOursAndGainsWhatItLacks) {
+    RunSql(file, kOurs + std::string("INSERT INTO entries VALUES ('gold', 5)"));
+    {
+        const PreferenceStore store(file);
+        EXPECT_FALSE(store.SetAsideFile());
+        EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}}));
+    }
+    RunSql(file, "SELECT number FROM generation");
+}
+
+} // namespace
+} // namespace posy

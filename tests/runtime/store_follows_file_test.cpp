@@ -1,0 +1,144 @@
+#include "support/store_fixture.h"
+
+#include "support/other_player.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace posy {
+namespace {
+
+using namespace store_test;
+using ::testing::HasSubstr;
+
+/// A FIFO would stop the game before any window, and a device would swallow the save and gain a journal beside it.
+TEST_F(PreferenceStoreTest, APathThatIsNotAFileIsRefusedAtOnceAndNothingIsMade) {
+    int fifo = -1;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO",
+         [&] {
+             mkfifo(file.c_str(), 0644);
+             // Held open with something to read, so that a store that reads it fails rather than waits for ever.
+             fifo = open(file.c_str(), O_RDWR);
+             EXPECT_GT(write(fifo, std::string(4096, '?').data(), 4096), 0);
+         }},
+        {"a link to a device", [this] { std::filesystem::create_symlink("/dev/null", file); }},
+        {"a folder", [this] { std::filesystem::create_directory(file); }},
+        {"a link to nothing", [this] { std::filesystem::create_symlink(folder / "none", file); }},
+    };
+    for (const auto& each : cases) {
+        each.make();
+        const auto before = Listing(folder);
+        EXPECT_THAT([&] { PreferenceStore{file}; },
+                    ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("it is not a file")))
+            << each.name;
+        EXPECT_EQ(Listing(folder), before) << each.name;
+        EXPECT_FALSE(std::filesystem::exists("/dev/null-journal")) << each.name;
+        if (fifo >= 0)
+            close(std::exchange(fifo, -1));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+/// A file or folder that goes, or a file that changes where it is, under a game that changes nothing: the next save
+/// writes everything at the path, folder and all, and no closing checkpoint goes into a file that has left it.
+TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythingIsWrittenAtThePath) {
+    const auto inner = folder / "posy-lane";
+    const auto saveFile = inner / "save.db";
+    std::string backup;
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::vector<Unchanged> unchanged;
+        bool setAside;
+        bool folderMadeAgain;
+    } cases[] = {
+        {"the file deleted", [&] { std::filesystem::remove(saveFile); }, {}, false, false},
+        {"the file moved away",
+         [&] { std::filesystem::rename(saveFile, folder / "moved.db"); },
+         {{"moved.db", "moved.db"}},
+         false,
+         false},
+        {"the folder deleted", [&] { std::filesystem::remove_all(inner); }, {}, false, true},
+        {"a backup copied into the file",
+         [&] { std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << backup; },
+         {{"posy-lane/save.db", "posy-lane/save.db.damaged-1"}},
+         true,
+         false},
+    };
+    for (const auto& each : cases)
+        for (const bool closed : {false, true}) {
+            const std::string name = fmt::format("{}, then {}", each.name, closed ? "a close" : "a save");
+            std::filesystem::create_directories(inner);
+            GiveToPlayer(folder);
+            EXPECT_TRUE(PassesAsPlayer([&] {
+                {
+                    PreferenceStore earlier(saveFile);
+                    Fill(earlier, 1);
+                    ASSERT_TRUE(earlier.Save());
+                }
+                backup = Contents(saveFile);
+                PreferenceStore store(saveFile);
+                Fill(store, 2);
+                ASSERT_TRUE(store.Save());
+                each.spoil();
+                std::vector<std::string> before;
+                for (const Unchanged& file : each.unchanged)
+                    before.push_back(Contents(folder / file.before));
+                EXPECT_FALSE(store.IsFileAsLeft()) << name;
+                if (!closed) {
+                    EXPECT_TRUE(store.Save()) << name;
+                    EXPECT_TRUE(store.IsFileAsLeft()) << name;
+                    EXPECT_EQ(store.SetAsideFile().has_value(), each.setAside) << name;
+                    EXPECT_THAT([&] { PreferenceStore{saveFile}; },
+                                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")))
+                        << name;
+                }
+                const NameMap<Value> written = store.Entries();
+                store.~PreferenceStore();
+                new (&store) PreferenceStore(saveFile);
+                EXPECT_EQ(store.Entries(), written) << name;
+                EXPECT_FALSE(store.SetAsideFile()) << name;
+                for (std::size_t i = 0; i < before.size(); ++i)
+                    EXPECT_TRUE(Contents(folder / each.unchanged[i].after) == before[i])
+                        << name << ": " << each.unchanged[i].after;
+                // Made again as at the start, for the player alone.
+                if (each.folderMadeAgain)
+                    EXPECT_EQ(std::filesystem::status(inner).permissions(), Perms::owner_all);
+                log.Take();
+            })) << name;
+            std::filesystem::remove_all(folder);
+        }
+}
+
+/// Where the folder cannot be made again, each write says so, and the first once it can writes everything.
+TEST_F(PreferenceStoreTest, AFolderThatCannotBeMadeAgainIsToldAsSuch) {
+    const auto inner = folder / "posy-lane";
+    std::filesystem::create_directories(inner);
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        PreferenceStore store(inner / "save.db");
+        Fill(store, 1);
+        ASSERT_TRUE(store.Save());
+        std::filesystem::remove_all(inner);
+        std::filesystem::permissions(folder, Perms::owner_read | Perms::owner_exec);
+        EXPECT_FALSE(store.Save());
+        ASSERT_TRUE(store.LastFailure());
+        EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::FolderGone);
+        EXPECT_THAT(store.LastFailure()->message, HasSubstr(inner.string()));
+        std::filesystem::permissions(folder, Perms::owner_all);
+        EXPECT_TRUE(store.Save());
+        const NameMap<Value> written = store.Entries();
+        log.Take();
+        store.~PreferenceStore();
+        new (&store) PreferenceStore(inner / "save.db");
+        EXPECT_EQ(store.Entries(), written);
+    }));
+}
+
+} // namespace
+} // namespace posy
