@@ -1,4 +1,6 @@
 #include "bench/late_game.h"
+#include "framework/data/language.h"
+#include "framework/ui/notices.h"
 #include "framework/ui/standard_form.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
@@ -41,6 +43,15 @@ const NameMap<Opening> kOpenings{
     {"FlowerShopTypeMakeForm", {"0"}},
     {"FlowerStarUpForm", {"13001_1"}},
     {"GameAllDescForm", {"1"}},
+    // It shows only what waits for it: here the longest, a save moved aside.
+    {"GameNoticeForm",
+     {.open =
+          [] {
+              Notices::Inst().Post({[] {
+                  return NoticeTexts{Tr(2024010), Tr(2024011),
+                                     Tr(2024012, "/home/player/.local/share/posy-lane/save.db.damaged-1", 806)};
+              }});
+          }}},
     {"GemsShopForm", {"1003_0_Menu_null"}},
     {"GeneLabForm", {"0"}},
     {"GetRewardForm", {"10_12500_30_0_10002-5-1_13001-3-2"}},
