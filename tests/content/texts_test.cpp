@@ -3,6 +3,11 @@
 #include "runtime/render/lettering/fonts.h"
 #include "support/device_test.h"
 
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <set>
+
 namespace posy::content {
 namespace {
 
@@ -17,6 +22,72 @@ std::string EnglishTwin(const std::string& column) {
             return column.substr(0, column.size() - 2) + english;
     }
     return "";
+}
+
+bool IsChinese(std::string_view text) {
+    while (!text.empty()) {
+        const char32_t character = PopCharacter(text);
+        if (character >= U'\u4e00' && character <= U'\u9fff')
+            return true;
+    }
+    return false;
+}
+
+bool EndsWithOneOf(std::string_view text, std::u32string_view marks) {
+    char32_t last = 0;
+    while (!text.empty())
+        last = PopCharacter(text);
+    return marks.find(last) != std::u32string_view::npos;
+}
+
+/// A text that the player reads in either language, and where it stands.
+struct Translation {
+    std::string place;
+    std::string english;
+    std::string chinese;
+};
+
+/// A layout gives a text as ["English", "中文"].
+void AddLayoutTranslations(const nlohmann::json& node, const std::string& place, std::vector<Translation>& found) {
+    if (node.is_array() && node.size() == 2 && node[0].is_string() && node[1].is_string()) {
+        const std::string english = node[0];
+        const std::string chinese = node[1];
+        if (!IsChinese(english) && IsChinese(chinese))
+            return found.push_back({place, english, chinese});
+    }
+    if (node.is_structured()) {
+        for (const nlohmann::json& child : node)
+            AddLayoutTranslations(child, place, found);
+    }
+}
+
+std::vector<Translation> Translations() {
+    std::vector<Translation> found;
+    for (const std::string& table : TableNames()) {
+        for (const Row& row : Table(table)) {
+            for (const std::string& chinese : row.Columns()) {
+                const std::string english = EnglishTwin(chinese);
+                if (!english.empty() && row.IsText(chinese))
+                    found.push_back({fmt::format("{}, row {}, {}", table, row.Id(), english), row.Text(english),
+                                     row.Text(chinese)});
+            }
+        }
+    }
+    for (const char* folder : {"assets/Templates", "assets/Scenes"}) {
+        for (const auto& [path, text] : FilesIn(folder))
+            AddLayoutTranslations(nlohmann::json::parse(text), fmt::format("{}/{}", folder, path), found);
+    }
+    return found;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        if (std::string_view(R"(\^$.|?*+()[]{})").find(character) != std::string_view::npos)
+            escaped += '\\';
+        escaped += character;
+    }
+    return escaped;
 }
 
 std::vector<std::string> Placeholders(const std::string& text) {
@@ -52,6 +123,83 @@ TEST_F(Texts, TheLanguageTableHoldsTheTextsThatAreUsedAndNoOthers) {
     for (const Row& text : Table("Language"))
         text.Expect(used.erase(std::to_string(text.Id())) == 1, "English", "nothing shows it");
     EXPECT_THAT(used, ::testing::IsEmpty()) << "These ids are not in Language";
+}
+
+TEST_F(Texts, AFeatureHasOneChineseNameWhereverItsEnglishNameStands) {
+    const std::vector<Translation> translations = Translations();
+    for (const Row& feature : Where("SystemOpen", "IsMain", 1)) {
+        const std::string english = feature.Text("NameEn");
+        const std::string chinese = feature.Text("NameCn");
+        // A sentence may give the name in lower case, or more than one of it.
+        const std::regex named("\\b" + Escaped(english) + "s?\\b", std::regex::icase);
+        for (const Translation& text : translations) {
+            if (!std::regex_search(text.english, named))
+                continue;
+            const bool same =
+                text.english == english ? text.chinese == chinese : text.chinese.find(chinese) != std::string::npos;
+            EXPECT_TRUE(same) << fmt::format("{}: \"{}\" reads \"{}\", but the feature {} is {}", text.place,
+                                             text.english, text.chinese, english, chinese);
+        }
+    }
+}
+
+/// What stands between the parenthesis at `open` and the one that closes it.
+std::string_view Enclosed(std::string_view code, std::size_t open) {
+    int depth = 0;
+    for (std::size_t at = open; at < code.size(); ++at) {
+        depth += code[at] == '(' ? 1 : code[at] == ')' ? -1 : 0;
+        if (depth == 0)
+            return code.substr(open + 1, at - open - 1);
+    }
+    return code.substr(open + 1);
+}
+
+/// Adds the language ids that the names in `code` stand for: the ids of the constants they name, and of the locals
+/// that choose between such constants.
+void AddNamedTexts(std::string_view code, const std::string& path, const NameMap<std::string>& sources,
+                   std::set<std::string>& seen, std::set<int>& ids) {
+    const std::regex id(R"(\b(20\d{5})\b)");
+    for (std::cregex_iterator match(code.begin(), code.end(), id), end; match != end; ++match)
+        ids.insert(std::stoi((*match)[1]));
+    const std::regex word(R"(\b[A-Za-z_]\w*\b)");
+    for (std::cregex_iterator match(code.begin(), code.end(), word), end; match != end; ++match) {
+        const std::string name = match->str();
+        if (!seen.insert(name).second)
+            continue;
+        // Constants may come from a header; a local only from the file that toasts it.
+        const bool constant = name.size() > 1 && name[0] == 'k' && std::isupper(name[1]);
+        NameMap<std::string> files{{path, sources.at(path)}};
+        if (constant)
+            files = sources;
+        const std::string definition = R"((?:const|constexpr|auto)[^;(){}]*\b)" + name + R"(\s*(?:=|\{)([^;]*);)";
+        for (const auto& [expression, file] : Search(files, name, definition))
+            AddNamedTexts(expression, file, sources, seen, ids);
+    }
+}
+
+/// The language ids that the code toasts whole. A toast that it puts together from pieces ends as its format does.
+std::set<int> ToastedTexts() {
+    const NameMap<std::string> sources = FilesIn("src");
+    std::set<int> ids;
+    for (const auto& [path, code] : sources) {
+        for (std::size_t call = code.find("ShowToast("); call != std::string::npos;
+             call = code.find("ShowToast(", call + 1)) {
+            std::set<std::string> seen;
+            AddNamedTexts(Enclosed(code, code.find('(', call)), path, sources, seen, ids);
+        }
+    }
+    return ids;
+}
+
+TEST_F(Texts, EveryToastEndsAsASentenceDoes) {
+    const std::set<int> toasts = ToastedTexts();
+    // The no-seedling toast is named by a constant, the locked-feature ones through a local that picks them.
+    ASSERT_THAT(toasts, ::testing::IsSupersetOf({2018011, 2018046, 2018050}));
+    for (const int id : toasts) {
+        const Row text = RowOf("Language", id);
+        text.Expect(EndsWithOneOf(text.Text("English"), U".!?"), "English", "a toast ends with a full stop, ! or ?");
+        text.Expect(EndsWithOneOf(text.Text("Chinese"), U"。！？"), "Chinese", "a toast ends with 。, ！ or ？");
+    }
 }
 
 TEST_F(Texts, TheFontsHaveEveryCharacter) {

@@ -4,7 +4,10 @@
 #include "land/rules/flower_seedling_mgr.h"
 #include "land/rules/land_item_mgr.h"
 #include "land/rules/land_timer_item.h"
+#include "land/rules/reserved_tables.h"
 #include "support/rules_test.h"
+
+#include <nlohmann/json.hpp>
 
 namespace posy {
 namespace {
@@ -168,6 +171,16 @@ TEST_F(Seedlings, CountsStayInRangeAndOnlyFlowersHaveThem) {
     stock.AddFlowerSeedingNumByFlowerIdAndFlowerStarLv(10200, 1, 1);
     EXPECT_EQ(Entry("DS_FlowerSeedingNum130015"), "<none>");
     EXPECT_EQ(Entry("DS_FlowerSeedingNum102001"), "<none>");
+}
+
+TEST(ReservedTables, ASpecialProduceRowKeepsItsCooldownInSecondsAndEachRewardAsAnIdAndACount) {
+    const Json columns = Json::parse(R"({"ID": 1, "Name": "Clover", "Proba": 5, "CD": 2999, "PlantTarget": 13001,
+        "Coin": 0, "Exp": "", "Energy": "", "RewardItem": "10203,2;;10200,5"})");
+    SpecialProduceData row;
+    Fields::Read(columns, "SpecialProduce", [&row](const Fields& fields) { row.Read(fields); });
+    EXPECT_EQ(row.CDSec, 2);
+    EXPECT_THAT(row.RewardItemIds, ElementsAre(10203, 10200));
+    EXPECT_THAT(row.RewardItemNums, ElementsAre(2, 5));
 }
 
 } // namespace

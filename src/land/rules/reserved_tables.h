@@ -38,15 +38,20 @@ struct SpecialProduceData {
     std::string Name;
     int Proba = 0;
     int CD = 0; ///< Milliseconds.
+    int CDSec = 0;
     int PlantTarget = 0;
     int Coin = 0;
     std::string Exp, Energy;
-    std::vector<std::vector<int>> RewardItems; ///< Each an item id and a count.
+    std::vector<int> RewardItemIds, RewardItemNums; ///< The same n-th entry of both is one reward.
 
     void Read(const Fields& row) {
         row("ID", ID)("Name", Name)("Proba", Proba)("CD", CD)("PlantTarget", PlantTarget);
         row("Coin", Coin)("Exp", Exp)("Energy", Energy);
-        RewardItems = ReadIntTuples(row, "RewardItem", 2);
+        CDSec = CD / 1000;
+        for (const std::vector<int>& reward : ReadIntTuples(row, "RewardItem", 2)) {
+            RewardItemIds.push_back(reward[0]);
+            RewardItemNums.push_back(reward[1]);
+        }
     }
 };
 
