@@ -71,6 +71,14 @@ TEST_F(StoryTest, RowsReadTheirListsAndFallBackOnTheOrdinaryFace) {
         EXPECT_EQ(speaker.GetNpcPlotSpriteByEmoTag(tag), face);
 }
 
+TEST_F(StoryTest, ACharacterKeepsTheHeadPicturesThatNothingDraws) {
+    SetTable("NPCData", R"([{"ID": 21001, "FlowerOrder": "head_order", "FaceID": "head_face"}])");
+    Launch();
+    const NpcData& character = *NpcConfigMgr::Inst().GetNpcDataInListById(21001);
+    EXPECT_EQ(character.FlowerOrder, "head_order");
+    EXPECT_EQ(character.FaceID, "head_face");
+}
+
 TEST_F(StoryTest, OnlyMarkedCharactersPlaceOrders) {
     SetTable("NPCData", R"([{"ID": 1, "IsFlowerOrderNpc": 2}, {"ID": 2, "IsFlowerOrderNpc": 1},
                             {"ID": 3, "IsFlowerOrderNpc": 1}])");

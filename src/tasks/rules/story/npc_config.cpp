@@ -13,7 +13,7 @@ bool IsNull(std::string spriteName) {
 } // namespace
 
 void NpcData::Read(const Fields& row) {
-    row("ID", ID)("NameCn", NameCn)("NameEn", NameEn)("FaceID", FaceID);
+    row("ID", ID)("NameCn", NameCn)("NameEn", NameEn)("FlowerOrder", FlowerOrder)("FaceID", FaceID);
     row("FlowerShopOrder", FlowerShopOrder)("FlowerShopOrderDialog", FlowerShopOrderDialog);
     row("Ordinary", Ordinary)("Surprised", Surprised)("Angry", Angry);
     row("Eyeclosed", Eyeclosed)("Excited", Excited)("Lovely", Lovely);

@@ -11,9 +11,9 @@ namespace posy {
 struct NpcData {
     int ID = 0;
     std::string NameCn, NameEn;
-    std::string FaceID;
-    std::string FlowerShopOrder;   ///< The picture beside an order in the flower shop.
-    int FlowerShopOrderDialog = 0; ///< The language id of what they say there.
+    std::string FlowerOrder, FaceID; ///< Head pictures that stay with the row; nothing draws them.
+    std::string FlowerShopOrder;     ///< The picture beside an order in the flower shop.
+    int FlowerShopOrderDialog = 0;   ///< The language id of what they say there.
     /// Story portraits; "null" falls back on the ordinary one.
     std::string Ordinary, Surprised, Angry, Eyeclosed, Excited, Lovely;
     std::string SkeletonRes; ///< The figure that walks the road.

@@ -125,7 +125,7 @@ void GuideOverlay::Focus(Object& target, Hint hint) {
 void GuideOverlay::ShowDrag(Object& target, Vec2 over, Vec2 end) {
     Lift(target);
     Hand().ShowHandMoveAnim({target.WorldRect().Center(), over, end});
-    AllowTapsIn(0.5f);
+    SetShown("BtnShowHole", true);
 }
 
 void GuideOverlay::PointAt(Object& view, const Object& target) const {
@@ -142,7 +142,7 @@ void GuideOverlay::AllowTapsIn(float seconds) const {
 }
 
 void GuideOverlay::OnBtnShowHoleClick() {
-    if (!m_pGuideTrans)
+    if (!m_pGuideTrans || UIMgr::Inst().IsDoPlantGuide == kSeedDragGuideMode)
         return;
     SetShown("BtnShowHole", false);
     const Rect rect = m_pGuideTrans->WorldRect();

@@ -7,6 +7,9 @@
 
 namespace posy {
 
+/// The plant-guide mode of `UIMgr` while the planting lesson shows how to drag its seed.
+inline constexpr int kSeedDragGuideMode = 2;
+
 /// All that the guide puts on the screen: blockers, talk, hand and hole. It knows nothing of chains.
 ///
 /// Whatever a step waits for is owned by `Phase()`, and so cannot outlive that step and end another.
@@ -42,7 +45,7 @@ public:
     void ShowPassButton() const { SetShown("BtnPassGuide", true); }
     /// Raises the target above the blockers and points at it.
     void Focus(Object& target, Hint hint);
-    /// Raises the target, and shows how to drag from it.
+    /// Raises the target, and shows how to drag from it. A tap beside it opens no hole.
     void ShowDrag(Object& target, Vec2 over, Vec2 end);
     /// Only points, with a hand that is drawn as a part of `view`.
     void PointAt(Object& view, const Object& target) const;

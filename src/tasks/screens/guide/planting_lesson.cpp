@@ -17,7 +17,6 @@ constexpr int kLastLandId = CommonMgr::FirstLandItemId + 2;
 constexpr int kTextTapPlot = 2021001;
 constexpr int kTextWater = 2021003;
 constexpr int kTextHarvest = 2021005;
-constexpr int kDragGuideMode = 2;
 
 constexpr char kFirstSeed[] = "CanvasUI/LandSeedSelForm/ObjLandSeedSelBtns/ImgSeedSel/ObjSeedPage/BtnSeedSel1";
 constexpr char kHarvestButton[] = "CanvasUI/LandHarvestForm/ObjHarvestBtns/BtnHarvest";
@@ -57,20 +56,24 @@ void PlantingLesson::Bind() {
 
 void PlantingLesson::ShowLandPlantSeedGuide() {
     if (const std::optional<int> landId = FirstPlot(LandPlant::Empty); landId && HasSeedToDrag())
-        AskForTapOnPlot(*landId, "BtnLand", kTextTapPlot,
-                        [this] { Then(0.5f, [this] { ShowPlantSeedGuideSelSeed(); }); });
+        AskForTapOnPlot(*landId, "BtnLand", kTextTapPlot, [this] { ShowPlantSeedGuideSelSeed(); });
     else
         ShowPlantSeedGuideWaterGuide();
 }
 
 void PlantingLesson::ShowPlantSeedGuideSelSeed() {
-    const Ref<Object> seed = FindInScene(kFirstSeed);
-    m_pOverlay->Await(
-        seed, [this, seed] { ShowSeedDrag(*seed); }, [this] { failed(); });
+    // The plot's own tap opens the picker meanwhile. Nothing is laid over the screen anew, so the seed takes a
+    // press as soon as it is raised.
+    m_pOverlay->Clear();
+    Delay(m_pOverlay->Phase(), 0.5f, [this] {
+        const Ref<Object> seed = FindInScene(kFirstSeed);
+        m_pOverlay->Await(
+            seed, [this, seed] { ShowSeedDrag(*seed); }, [this] { failed(); });
+    });
 }
 
 void PlantingLesson::ShowSeedDrag(Object& seed) {
-    UIMgr::Inst().IsDoPlantGuide = kDragGuideMode;
+    UIMgr::Inst().IsDoPlantGuide = kSeedDragGuideMode;
     m_pOverlay->ShowDrag(seed, PlotCenter(FirstPlot(LandPlant::Empty).value_or(kLastLandId)), PlotCenter(kLastLandId));
     m_pOverlay->Watch(seed, [this] { ShowLandPlantSeedGuide(); });
 
@@ -78,7 +81,7 @@ void PlantingLesson::ShowSeedDrag(Object& seed) {
     relay.onDown.Add(m_pOverlay->Phase(), [this, &relay](const PointerEvent&) {
         // The picker shrinks away under the finger, so from here on only the release counts.
         m_pOverlay->Clear();
-        UIMgr::Inst().IsDoPlantGuide = kDragGuideMode;
+        UIMgr::Inst().IsDoPlantGuide = kSeedDragGuideMode;
         relay.onUp.Add(m_pOverlay->Phase(), [this](const PointerEvent&) { ShowLandPlantSeedGuide(); });
     });
 }
