@@ -176,15 +176,21 @@ TEST_F(ShopScreens, TheMakingFormMarksOnlyThePickedFlowerAndListsFlowersInTheirP
     ExpectAll({{"BtnFlowerSel3/ImgSelected", "shown", "hidden"},
                {"VaseFlowerItem13002/ImgBeSelTag", "shown", "shown"},
                {"VaseFlowerItem13002/ImgCell", "picture", "ui_cell"},
-               {"VaseFlowerItem13002", "x", "130"}});
+               {"VaseFlowerItem13002", "x", "187.5"},
+               {"VaseFlowerItem13006", "x", "387.5"}});
 }
 
 TEST_F(ShopScreens, TheSalePickerListsEachGoodInItsPlaceOnAPlainCell) {
-    ItemMgr::Inst().SetItemHaveCountByItemId(14001, 7);
+    for (int goodId = 14001; goodId <= 14004; ++goodId)
+        ItemMgr::Inst().SetItemHaveCountByItemId(goodId, 7);
     Play({"form FlowerShopSaleSelForm 1", "wait 0.6"});
-    Object& good = Locate("ScrollVaseGoodSel/Viewport/Content").ChildAt(0);
-    EXPECT_EQ(good.Position().x, 110) << "the first of three places, not the middle";
-    EXPECT_EQ(good.Child("ImgCell").Get<Image>().SpriteName(), "ui_cell");
+    const Object& content = Locate("ScrollVaseGoodSel/Viewport/Content");
+    const float pageWidth = content.Parent()->Size().x;
+    ASSERT_GE(content.ChildCount(), 4);
+    const std::pair<int, float> places[] = {{0, 145}, {1, 365}, {2, 585}, {3, 145 + pageWidth}};
+    for (const auto& [index, x] : places)
+        EXPECT_EQ(content.ChildAt(index).Position().x, x) << "good " << index;
+    EXPECT_EQ(content.ChildAt(0).Child("ImgCell").Get<Image>().SpriteName(), "ui_cell");
 }
 
 TEST_F(ShopScreens, AnOrderFormIsTitledAsTheLayoutSays) {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kShortColor[] = "#E03039";
 constexpr char kEnoughColor[] = "#729355";
+constexpr PagePlaces kFlowerPlaces{.firstX = 187.5f, .pitch = 200};
 
 std::string PartButton(int partTag) {
     return fmt::format("ObjContent/ObjPartSel/BtnFlowerSel{}", partTag);
@@ -94,7 +95,7 @@ void FlowerShopTypeMakeForm::OpenPart(int partTag) {
                            item.SetFlowerId(flowerId, [this, partTag, flowerId] { PickFlower(partTag, flowerId); });
                            item.MarkIfFlowerIs(isSuggested ? m_pSuggestedGood->GetFlowerIds()[partTag - 1] : 0);
                        });
-    ArrangeInPages(pager);
+    ArrangeInPages(pager, kFlowerPlaces);
 }
 
 void FlowerShopTypeMakeForm::PickFlower(int partTag, int flowerId) {
