@@ -11,6 +11,7 @@
 #include "shop/rules/orders/market_order_task_mgr.h"
 #include "shop/screens/customers/land_road_npc_template.h"
 #include "shop/screens/customers/obj_land_npc_road_content.h"
+#include "shop/screens/orders/obj_order_detail.h"
 #include "shop/screens/vase_good_template.h"
 
 #include <fmt/format.h>
@@ -191,6 +192,43 @@ TEST_F(ShopScreens, TheSalePickerListsEachGoodInItsPlaceOnAPlainCell) {
     for (const auto& [index, x] : places)
         EXPECT_EQ(content.ChildAt(index).Position().x, x) << "good " << index;
     EXPECT_EQ(content.ChildAt(0).Child("ImgCell").Get<Image>().SpriteName(), "ui_cell");
+}
+
+TEST_F(ShopScreens, AnOrderDetailWithoutAnOrderEmptiesItsNumbersAndSpeaksOnlyOfOrdersToCome) {
+    Play({"quit"});
+    driver.RunScript(ProjectFolder() / "tests/saves/orders.inc");
+    Play({"set-string DS_TaskItemSaveData30002 "
+          "3012_30002_2_21005;null_null_null_13003+13001-8+3-40+40_null_null_null_null_null_null_null_null_null;"
+          "105-0-270-0-0_null_null_null_null",
+          "set-string DS_TaskItemSaveData30004 NoData", "set-string DS_TaskItemSaveData30005 NoData",
+          "set-string DS_TimerDataDate_FlowerOrderTaskItemTimer5_30005 600_2031-03-10-12-00-00", "start",
+          "form FlowerOrderForm", "wait 0.6"});
+    auto& detail = Locate("ObjOrderDetail").Get<ObjOrderDetail>();
+    struct Case {
+        int slot;
+        const char* what;
+        const char* tip;
+        const char* expMark;
+        const char* gold;
+        const char* exp;
+        const char* refreshX;
+    };
+    // The experience mark keeps what the last order showed; the renew button stays where it was for an idle slot.
+    const Case cases[] = {{1, "an order that pays experience", "hidden", "shown", "610", "35", "-200"},
+                          {4, "an idle slot", "hidden", "shown", "", "", "-200"},
+                          {5, "a cooling slot", "shown", "shown", "", "", "0"},
+                          {2, "an order that pays none", "hidden", "hidden", "270", "", "-200"},
+                          {4, "an idle slot", "hidden", "hidden", "", "", "-200"},
+                          {0, "no slot", "shown", "hidden", "", "", "0"}};
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        detail.ShowOrderDetail(shown.slot);
+        ExpectAll({{"ObjOrderDetail/TextNoOrderTip", "shown", shown.tip},
+                   {"ObjOrderReward/RawImgExpTag", "shown", shown.expMark},
+                   {"ObjOrderReward/TextRewardGold", "text", shown.gold},
+                   {"ObjOrderReward/TextAddExpNum", "text", shown.exp},
+                   {"ObjOrderDetail/BtnRefresh", "x", shown.refreshX}});
+    }
 }
 
 TEST_F(ShopScreens, AnOrderFormIsTitledAsTheLayoutSays) {
