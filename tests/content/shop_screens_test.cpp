@@ -178,7 +178,20 @@ TEST_F(ShopScreens, TheMakingFormMarksOnlyThePickedFlowerAndListsFlowersInTheirP
                {"VaseFlowerItem13002/ImgBeSelTag", "shown", "shown"},
                {"VaseFlowerItem13002/ImgCell", "picture", "ui_cell"},
                {"VaseFlowerItem13002", "x", "187.5"},
-               {"VaseFlowerItem13006", "x", "387.5"}});
+               {"VaseFlowerItem13006", "x", "387.5"},
+               {"VaseFlowerNeed1", "x", "-230"},
+               {"VaseFlowerNeed2", "x", "0"},
+               {"VaseFlowerNeed3", "x", "230"},
+               {"VaseFlowerNeed4", "shown", "hidden"}});
+
+    // A vase that is taken has a line of its own, and the four share the row.
+    Play({"tap FlowerShopTypeMakeForm/ObjContent/BtnRight", "wait 0.6", "tap BtnFlowerSel1", "tap VaseFlowerItem13008",
+          "tap BtnFlowerSel2", "tap VaseFlowerItem13009", "tap BtnFlowerSel3", "tap VaseFlowerItem13007"});
+    ExpectAll({{"VaseFlowerNeed1", "x", "-270"},
+               {"VaseFlowerNeed2", "x", "-90"},
+               {"VaseFlowerNeed3", "x", "90"},
+               {"VaseFlowerNeed4", "x", "270"},
+               {"VaseFlowerNeed4", "shown", "shown"}});
 }
 
 TEST_F(ShopScreens, TheSalePickerListsEachGoodInItsPlaceOnAPlainCell) {
