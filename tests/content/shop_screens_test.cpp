@@ -329,6 +329,21 @@ TEST_F(ShopScreens, TheIslandsTipsSayWhatTheyWereOpenedWith) {
     ExpectAll({{"ObjModelMapLockTip/ObjContent/Ribbon/TextTitle", "text", "Not Open Yet"}});
 }
 
+TEST_F(ShopScreens, TheTeamsToChooseFromStandSideBySideOrAloneInTheMiddle) {
+    const auto choosePlaceOne = [this] {
+        Play({"scene Scenes/ModelFindMapScene", "until reachable MapPlace1/BtnPlace = true", "tap MapPlace1/BtnPlace",
+              "wait 0.5"});
+    };
+    choosePlaceOne();
+    EXPECT_EQ(Locate("ObjTeamSel1").Position(), Vec2(-180, -300));
+    EXPECT_EQ(Locate("ObjTeamSel2").Position(), Vec2(180, -300));
+
+    Play({"quit", "set-string DS_ModelMapFindTeamState1001 2_22002_2031-03-10-12-00-00", "start"});
+    choosePlaceOne();
+    EXPECT_FALSE(Locate("ObjTeamSel1").IsActiveInTree()) << "the first team is out";
+    EXPECT_EQ(Locate("ObjTeamSel2").Position(), Vec2(0, -300));
+}
+
 TEST_F(ShopScreens, NothingOnTheIslandsGroundStandsBeforeAPlacesName) {
     const std::vector<Decoration> decorations = IslandDecorations();
     ASSERT_GT(decorations.size(), 100u);
