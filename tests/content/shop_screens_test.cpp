@@ -11,6 +11,7 @@
 #include "shop/rules/orders/market_order_task_mgr.h"
 #include "shop/screens/customers/land_road_npc_template.h"
 #include "shop/screens/customers/obj_land_npc_road_content.h"
+#include "shop/screens/orders/obj_order_detail.h"
 #include "shop/screens/vase_good_template.h"
 
 #include <fmt/format.h>
@@ -176,15 +177,71 @@ TEST_F(ShopScreens, TheMakingFormMarksOnlyThePickedFlowerAndListsFlowersInTheirP
     ExpectAll({{"BtnFlowerSel3/ImgSelected", "shown", "hidden"},
                {"VaseFlowerItem13002/ImgBeSelTag", "shown", "shown"},
                {"VaseFlowerItem13002/ImgCell", "picture", "ui_cell"},
-               {"VaseFlowerItem13002", "x", "130"}});
+               {"VaseFlowerItem13002", "x", "187.5"},
+               {"VaseFlowerItem13006", "x", "387.5"},
+               {"VaseFlowerNeed1", "x", "-230"},
+               {"VaseFlowerNeed2", "x", "0"},
+               {"VaseFlowerNeed3", "x", "230"},
+               {"VaseFlowerNeed4", "shown", "hidden"}});
+
+    // A vase that is taken has a line of its own, and the four share the row.
+    Play({"tap FlowerShopTypeMakeForm/ObjContent/BtnRight", "wait 0.6", "tap BtnFlowerSel1", "tap VaseFlowerItem13008",
+          "tap BtnFlowerSel2", "tap VaseFlowerItem13009", "tap BtnFlowerSel3", "tap VaseFlowerItem13007"});
+    ExpectAll({{"VaseFlowerNeed1", "x", "-270"},
+               {"VaseFlowerNeed2", "x", "-90"},
+               {"VaseFlowerNeed3", "x", "90"},
+               {"VaseFlowerNeed4", "x", "270"},
+               {"VaseFlowerNeed4", "shown", "shown"}});
 }
 
 TEST_F(ShopScreens, TheSalePickerListsEachGoodInItsPlaceOnAPlainCell) {
-    ItemMgr::Inst().SetItemHaveCountByItemId(14001, 7);
+    for (int goodId = 14001; goodId <= 14004; ++goodId)
+        ItemMgr::Inst().SetItemHaveCountByItemId(goodId, 7);
     Play({"form FlowerShopSaleSelForm 1", "wait 0.6"});
-    Object& good = Locate("ScrollVaseGoodSel/Viewport/Content").ChildAt(0);
-    EXPECT_EQ(good.Position().x, 110) << "the first of three places, not the middle";
-    EXPECT_EQ(good.Child("ImgCell").Get<Image>().SpriteName(), "ui_cell");
+    const Object& content = Locate("ScrollVaseGoodSel/Viewport/Content");
+    const float pageWidth = content.Parent()->Size().x;
+    ASSERT_GE(content.ChildCount(), 4);
+    const std::pair<int, float> places[] = {{0, 145}, {1, 365}, {2, 585}, {3, 145 + pageWidth}};
+    for (const auto& [index, x] : places)
+        EXPECT_EQ(content.ChildAt(index).Position().x, x) << "good " << index;
+    EXPECT_EQ(content.ChildAt(0).Child("ImgCell").Get<Image>().SpriteName(), "ui_cell");
+}
+
+TEST_F(ShopScreens, AnOrderDetailWithoutAnOrderEmptiesItsNumbersAndSpeaksOnlyOfOrdersToCome) {
+    Play({"quit"});
+    driver.RunScript(ProjectFolder() / "tests/saves/orders.inc");
+    Play({"set-string DS_TaskItemSaveData30002 "
+          "3012_30002_2_21005;null_null_null_13003+13001-8+3-40+40_null_null_null_null_null_null_null_null_null;"
+          "105-0-270-0-0_null_null_null_null",
+          "set-string DS_TaskItemSaveData30004 NoData", "set-string DS_TaskItemSaveData30005 NoData",
+          "set-string DS_TimerDataDate_FlowerOrderTaskItemTimer5_30005 600_2031-03-10-12-00-00", "start",
+          "form FlowerOrderForm", "wait 0.6"});
+    auto& detail = Locate("ObjOrderDetail").Get<ObjOrderDetail>();
+    struct Case {
+        int slot;
+        const char* what;
+        const char* tip;
+        const char* expMark;
+        const char* gold;
+        const char* exp;
+        const char* refreshX;
+    };
+    // The experience mark keeps what the last order showed; the renew button stays where it was for an idle slot.
+    const Case cases[] = {{1, "an order that pays experience", "hidden", "shown", "610", "35", "-200"},
+                          {4, "an idle slot", "hidden", "shown", "", "", "-200"},
+                          {5, "a cooling slot", "shown", "shown", "", "", "0"},
+                          {2, "an order that pays none", "hidden", "hidden", "270", "", "-200"},
+                          {4, "an idle slot", "hidden", "hidden", "", "", "-200"},
+                          {0, "no slot", "shown", "hidden", "", "", "0"}};
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        detail.ShowOrderDetail(shown.slot);
+        ExpectAll({{"ObjOrderDetail/TextNoOrderTip", "shown", shown.tip},
+                   {"ObjOrderReward/RawImgExpTag", "shown", shown.expMark},
+                   {"ObjOrderReward/TextRewardGold", "text", shown.gold},
+                   {"ObjOrderReward/TextAddExpNum", "text", shown.exp},
+                   {"ObjOrderDetail/BtnRefresh", "x", shown.refreshX}});
+    }
 }
 
 TEST_F(ShopScreens, AnOrderFormIsTitledAsTheLayoutSays) {
@@ -270,6 +327,21 @@ TEST_F(ShopScreens, TheIslandsTipsSayWhatTheyWereOpenedWith) {
     ExpectAll({{"BtnTimeUp/TextCost", "text", price}});
     Play({"back", "wait 0.5", "reveal MapPlace16", "tap MapPlace16/BtnLockTip", "wait 0.5"});
     ExpectAll({{"ObjModelMapLockTip/ObjContent/Ribbon/TextTitle", "text", "Not Open Yet"}});
+}
+
+TEST_F(ShopScreens, TheTeamsToChooseFromStandSideBySideOrAloneInTheMiddle) {
+    const auto choosePlaceOne = [this] {
+        Play({"scene Scenes/ModelFindMapScene", "until reachable MapPlace1/BtnPlace = true", "tap MapPlace1/BtnPlace",
+              "wait 0.5"});
+    };
+    choosePlaceOne();
+    EXPECT_EQ(Locate("ObjTeamSel1").Position(), Vec2(-180, -300));
+    EXPECT_EQ(Locate("ObjTeamSel2").Position(), Vec2(180, -300));
+
+    Play({"quit", "set-string DS_ModelMapFindTeamState1001 2_22002_2031-03-10-12-00-00", "start"});
+    choosePlaceOne();
+    EXPECT_FALSE(Locate("ObjTeamSel1").IsActiveInTree()) << "the first team is out";
+    EXPECT_EQ(Locate("ObjTeamSel2").Position(), Vec2(0, -300));
 }
 
 TEST_F(ShopScreens, NothingOnTheIslandsGroundStandsBeforeAPlacesName) {

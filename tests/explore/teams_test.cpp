@@ -1,7 +1,10 @@
 #include "economy/rules/player_mgr.h"
 #include "explore/rules/explores_data_mgr.h"
+#include "explore/rules/exploreseed_config_mgr.h"
 #include "explore/rules/model_map_find_team_timer.h"
 #include "support/rules_test.h"
+
+#include <nlohmann/json.hpp>
 
 namespace posy {
 namespace {
@@ -16,6 +19,19 @@ ModelMapFindTeamTimer& Team(int teamId = 1001) {
 }
 
 using MapOfPlaces = RulesTest;
+
+TEST(PlaceRows, CarryTheColumnsThatNothingReads) {
+    const Json row = Json::parse(R"({"ID": 22001, "NameID": 7, "Namech": "草甸", "Nameen": "Meadow", "JSLV": 12,
+        "ExploreUse": "[18001,100]", "ExploreTime": 300, "FlowerPer": 11, "IconPer": 12, "IconNum": "13002,8",
+        "JewelPer": 13, "JewelNum": "10001,5", "FlowerID": "[13001;13002]"})");
+    ExploreseedData place;
+    Fields::Read(row, "a place", [&](const Fields& fields) { place.Read(fields); });
+    EXPECT_EQ(place.NameID, 7);
+    EXPECT_EQ(place.FlowerPer, 11);
+    EXPECT_EQ(place.IconPer, 12);
+    EXPECT_EQ(place.JewelPer, 13);
+    EXPECT_EQ(place.JewelNum, "10001,5");
+}
 
 TEST_F(MapOfPlaces, APlaceOpensWithTheLevelAndRemembersItsOpening) {
     Launch();

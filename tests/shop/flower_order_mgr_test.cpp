@@ -53,11 +53,17 @@ TEST_F(OrderDay, APauseOverMidnightBeginsANewDay) {
 TEST_F(OrderDay, ABoxIsFoundByItsFeatureAndItsExactCount) {
     SetTable("TreasureBox",
              R"([{"ID": 7, "SystemID": 106, "Condition": 5}, {"ID": 1001, "SystemID": 105, "Condition": 2},
-        {"ID": 1002, "SystemID": 105, "Condition": 5}, {"ID": 1003, "SystemID": 105, "Condition": 5}])");
+        {"ID": 1002, "SystemID": 105, "Condition": 5}, {"ID": 1003, "SystemID": 105, "Condition": 5,
+         "Name": "Golden box", "ShowType": 2}])");
     Launch();
     const std::array<int, 3> cases[] = {{105, 5, 1002}, {106, 5, 7}, {106, 2, 0}, {105, 3, 0}};
     for (const auto& [feature, count, id] : cases)
         EXPECT_EQ(TreasureBoxConfigMgr::Inst().GetTreasureBoxIdBySystemIdAndCondition(feature, count), id);
+
+    // The columns that nothing reads go with their row.
+    const TreasureBoxData& golden = *TreasureBoxConfigMgr::Inst().GetTreasureBoxDataById(1003);
+    EXPECT_EQ(golden.Name, "Golden box");
+    EXPECT_EQ(golden.ShowType, 2);
 }
 
 } // namespace

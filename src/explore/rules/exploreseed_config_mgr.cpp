@@ -20,7 +20,7 @@ void ExploreseedData::Read(const Fields& row) {
     std::tie(RewardId, RewardCount) = ReadIdAndAmount(row, "IconNum");
     for (const auto& flowerId : ReadIntTuples(row, "FlowerID", 1))
         CanFindIdArr.push_back(flowerId.front());
-    SkipColumns(row, {"NameID", "FlowerPer", "IconPer", "JewelPer", "JewelNum"});
+    row("NameID", NameID)("FlowerPer", FlowerPer)("IconPer", IconPer)("JewelPer", JewelPer)("JewelNum", JewelNum);
 }
 
 const std::string& ExploreseedData::GetName() const {

@@ -21,6 +21,10 @@ struct ExploreseedData {
     int RewardId = 0;
     int RewardCount = 0;
     std::vector<int> CanFindIdArr; ///< The flowers shown for the place.
+    // Carried with the row; nothing reads them.
+    int NameID = 0;
+    int FlowerPer = 0, IconPer = 0, JewelPer = 0;
+    std::string JewelNum;
 
     void Read(const Fields& row);
     const std::string& GetName() const;

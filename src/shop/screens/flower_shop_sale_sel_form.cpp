@@ -9,6 +9,11 @@
 #include "shop/screens/vase_good_template.h"
 
 namespace posy {
+namespace {
+
+constexpr PagePlaces kGoodPlaces{.firstX = 145, .pitch = 220};
+
+} // namespace
 
 void FlowerShopSelVaseGoodTemplate::Bind() {
     OnClick("", [this] { CallIfSet(f_ItemBeSelCallFunc); });
@@ -44,7 +49,7 @@ void FlowerShopSaleSelForm::RefreshUIShow() {
     m_goodItems.Show(pager.Obj().Child("Viewport/Content"), heldIds, [this](auto& item, int vaseGoodId) {
         item.SetVaseGoodId(vaseGoodId, [this, vaseGoodId] { Choose(vaseGoodId); });
     });
-    ArrangeInPages(pager);
+    ArrangeInPages(pager, kGoodPlaces);
 
     for (const char* name : {"VaseGoodShow", "ScrollVaseGoodSel", "BtnLeft", "BtnRight", "BtnSale"})
         Content().Child(name).SetActive(!heldIds.empty());

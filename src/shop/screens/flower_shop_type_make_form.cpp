@@ -15,6 +15,11 @@ namespace {
 
 constexpr char kShortColor[] = "#E03039";
 constexpr char kEnoughColor[] = "#729355";
+constexpr PagePlaces kFlowerPlaces{.firstX = 187.5f, .pitch = 200};
+constexpr float kNeedLineY = 15;
+// The free vase is not taken, so it needs no line of its own.
+constexpr std::array<float, kVasePartCount> kNeedXWithFreeVase{-230, 0, 230};
+constexpr std::array<float, kVasePartCount + 1> kNeedX{-270, -90, 90, 270};
 
 std::string PartButton(int partTag) {
     return fmt::format("ObjContent/ObjPartSel/BtnFlowerSel{}", partTag);
@@ -94,7 +99,7 @@ void FlowerShopTypeMakeForm::OpenPart(int partTag) {
                            item.SetFlowerId(flowerId, [this, partTag, flowerId] { PickFlower(partTag, flowerId); });
                            item.MarkIfFlowerIs(isSuggested ? m_pSuggestedGood->GetFlowerIds()[partTag - 1] : 0);
                        });
-    ArrangeInPages(pager);
+    ArrangeInPages(pager, kFlowerPlaces);
 }
 
 void FlowerShopTypeMakeForm::PickFlower(int partTag, int flowerId) {
@@ -121,16 +126,20 @@ void FlowerShopTypeMakeForm::RefreshNeeds() const {
         return;
 
     const int count = Stepper().Count();
+    const bool isFreeVase = good->VaseId == CommonMgr::FirstFreeVaseId;
     SetText("ObjContent/ImgPriceBg/TextPriceNum", good->GetPrice(count));
     for (int partTag = 1; partTag <= kVasePartCount; ++partTag) {
         const int flowerId = m_pickedFlowerIds[partTag - 1];
         const int parts = static_cast<int>(std::ranges::count(m_pickedFlowerIds, flowerId));
-        Child<FlowerShopVaseFlowerNeed>(NeedLine(partTag))
-            .SetNeed(flowerId, good->GetVase().NeedFlowerNum * parts * count);
+        const auto& line = Child<FlowerShopVaseFlowerNeed>(NeedLine(partTag));
+        line.SetNeed(flowerId, good->GetVase().NeedFlowerNum * parts * count);
+        const std::size_t place = partTag - 1;
+        line.Obj().SetPosition({isFreeVase ? kNeedXWithFreeVase[place] : kNeedX[place], kNeedLineY});
     }
     const auto& vaseLine = Child<FlowerShopVaseFlowerNeed>(NeedLine(kVasePartCount + 1));
-    vaseLine.SetActive(good->VaseId != CommonMgr::FirstFreeVaseId);
+    vaseLine.SetActive(!isFreeVase);
     vaseLine.SetNeed(good->VaseId, count);
+    vaseLine.Obj().SetPosition({kNeedX.back(), kNeedLineY});
 }
 
 void FlowerShopTypeMakeForm::Confirm() {

@@ -81,13 +81,16 @@ VaseGoodTemplate& VaseCarousel::VaseAt(int step) const {
     return Child<VaseGoodTemplate>(fmt::format("Viewport/Content/VaseSelItem{}/VaseGoodMake", kMiddlePage + step + 1));
 }
 
-void ArrangeInPages(PageView& pager) {
+void ArrangeInPages(PageView& pager, PagePlaces places) {
     const Object& content = pager.Obj().Child("Viewport/Content");
     const int count = content.ChildCount();
-    const float pitch = pager.Obj().Size().x / kItemsPerPage;
+    const float pageWidth = pager.Obj().Size().x;
     pager.ResetPage((count - 1) / kItemsPerPage + 1);
-    for (int i = 0; i < count; ++i)
-        content.ChildAt(i).SetPosition({pitch * (static_cast<float>(i) + 0.5f), 0});
+    for (int i = 0; i < count; ++i) {
+        const auto place = static_cast<float>(i % kItemsPerPage);
+        const auto page = static_cast<float>(i / kItemsPerPage);
+        content.ChildAt(i).SetPosition({places.firstX + places.pitch * place + pageWidth * page, 0});
+    }
 }
 
 void PoseFigure(Skeleton& figure, std::string_view animation, bool mirrored) {

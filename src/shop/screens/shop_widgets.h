@@ -49,9 +49,15 @@ private:
     int m_nShownIndex = 0;
 };
 
+/// Where the three items of a page stand: the first's centre from the page's left edge, and the step to the next.
+struct PagePlaces {
+    float firstX = 0;
+    float pitch = 0;
+};
+
 /// Lays the children of a pager's content out three to a page, each in its place of the page, and goes to the first
 /// page.
-void ArrangeInPages(PageView& pager);
+void ArrangeInPages(PageView& pager, PagePlaces places);
 
 /// Loops an animation of someone on the map, who faces right unless mirrored. One that is playing goes on unbroken.
 void PoseFigure(Skeleton& figure, std::string_view animation, bool mirrored = false);

@@ -63,12 +63,13 @@ void ObjModelMapSelTeamToFind::RefreshFlowers() const {
 
 void ObjModelMapSelTeamToFind::RefreshUIShow() {
     constexpr float kSelectorOffset = 180;
+    constexpr float kSelectorY = -300;
     const auto teams = ModelMapFindTeamTimer::Teams();
     const auto teamsOut = std::ranges::count_if(teams, &ModelMapFindTeamTimer::IsOut);
     for (std::size_t i = 0; i < teams.size(); ++i) {
         m_pSelTeams[i]->RefreshTeamShow(*teams[i], teams[i] == m_pSelectedTeam.Get());
         Object& card = m_pSelTeams[i]->Obj();
-        card.SetPosition({teamsOut > 0 ? 0 : i == 0 ? -kSelectorOffset : kSelectorOffset, card.Position().y});
+        card.SetPosition({teamsOut > 0 ? 0 : i == 0 ? -kSelectorOffset : kSelectorOffset, kSelectorY});
     }
     const bool anyTeamLeft = teamsOut < std::ssize(teams);
     SetShown("ObjContent/TextNoTeamTip", !anyTeamLeft);

@@ -3,8 +3,8 @@
 namespace posy {
 
 void TreasureBoxData::Read(const Fields& row) {
-    row("ID", ID)("SystemID", SystemID)("Condition", Condition)("Gem", Gem)("Coin", Coin)("Exp", Exp)("Energy", Energy);
-    SkipColumns(row, {"Name", "ShowType"});
+    row("ID", ID)("Name", Name)("SystemID", SystemID)("Condition", Condition)("ShowType", ShowType);
+    row("Gem", Gem)("Coin", Coin)("Exp", Exp)("Energy", Energy);
     for (const std::vector<int>& item : ReadIntTuples(row, "Reward", 2)) {
         RewardItemIds.push_back(item[0]);
         RewardItemNums.push_back(item[1]);

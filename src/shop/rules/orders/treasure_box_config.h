@@ -7,8 +7,10 @@ namespace posy {
 
 struct TreasureBoxData {
     int ID = 0;
+    std::string Name;  ///< Carried with the row; the boxes show no name.
     int SystemID = 0;  ///< The `SystemTypeEnum` of the feature that it belongs to.
     int Condition = 0; ///< The orders to complete in one day.
+    int ShowType = 0;  ///< Carried with the row; nothing reads it.
     int Gem = 0;
     int Coin = 0;
     int Exp = 0;

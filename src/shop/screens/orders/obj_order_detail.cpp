@@ -43,19 +43,23 @@ void ObjOrderDetail::ShowOrderDetail(int taskIndex) {
     m_nTaskIndex = taskIndex;
     const FlowerOrderTaskMgr& board = FlowerOrderTaskMgr::Inst();
     const TaskPtr order = board.GetTaskItemClass(taskIndex);
-    const bool locked = board.GetSlotState(taskIndex) == FlowerOrderSlotState::VideoLocked;
+    const FlowerOrderSlotState state = board.GetSlotState(taskIndex);
+    const bool locked = state == FlowerOrderSlotState::VideoLocked;
     const bool open = order && !locked;
     ShowDemands(open ? order.get() : nullptr);
     ShowReward(order.get());
 
-    SetShown("TextNoOrderTip", !order);
+    // An idle slot, which waits for nothing, shows no word of new orders.
+    const bool newOrdersComing = taskIndex == 0 || state == FlowerOrderSlotState::Cooling;
+    SetShown("TextNoOrderTip", newOrdersComing);
     for (const char* part : {"TextVideoTip", "TextVideoTip1", "BtnVideo"})
         SetShown(part, locked);
     SetShown("BtnSubmit", open);
     SetButtonEnabled("BtnSubmit", board.CanSubmit(taskIndex));
     Object& refresh = Child("BtnRefresh");
     refresh.Show();
-    refresh.SetPosition({order ? kRefreshBesideX : 0, refresh.Position().y});
+    if (order || newOrdersComing)
+        refresh.SetPosition({order ? kRefreshBesideX : 0, refresh.Position().y});
 }
 
 void ObjOrderDetail::ShowRefreshOrderUI() {
@@ -80,8 +84,13 @@ void ObjOrderDetail::ShowDemands(const TaskItemClass* order) const {
 }
 
 void ObjOrderDetail::ShowReward(const TaskItemClass* order) const {
-    const int exp = order ? order->pTaskBaseReward.GetRewardExp() : 0;
-    SetText("ObjOrderReward/TextRewardGold", order ? std::to_string(order->pTaskBaseReward.GetRewardCoins()) : "");
+    if (!order) { // Only the numbers go: the marks stay as the last order left them.
+        SetText("ObjOrderReward/TextRewardGold", "");
+        SetText("ObjOrderReward/TextAddExpNum", "");
+        return;
+    }
+    const int exp = order->pTaskBaseReward.GetRewardExp();
+    SetText("ObjOrderReward/TextRewardGold", std::to_string(order->pTaskBaseReward.GetRewardCoins()));
     SetShown("ObjOrderReward/RawImgExpTag", exp > 0);
     SetText("ObjOrderReward/TextAddExpNum", exp > 0 ? std::to_string(exp) : "");
 }
