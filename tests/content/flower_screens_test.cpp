@@ -1,4 +1,5 @@
 #include "content/settled_game.h"
+#include "flowers/rules/gene_config_mgr.h"
 #include "playtest/object_paths.h"
 
 #include <fmt/format.h>
@@ -7,26 +8,55 @@
 namespace posy::content {
 namespace {
 
-using FlowerScreens = SettledGame;
+class FlowerScreens : public SettledGame {
+protected:
+    void Play(std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines)
+            driver.Execute(line);
+    }
+    /// The places of the shown cells of a list, from the left end of its content and from `fromTop` of it or its
+    /// middle line.
+    static std::vector<Vec2> Places(const Object& content, bool fromTop) {
+        const Vec2 origin =
+            content.WorldRect().Center() + Vec2{-content.Size().x / 2, fromTop ? content.Size().y / 2 : 0};
+        std::vector<Vec2> places;
+        for (const Object* cell : content.Children()) {
+            if (cell->IsActive())
+                places.push_back(cell->WorldPosition() - origin);
+        }
+        return places;
+    }
+    static void ExpectPlaces(const std::vector<Vec2>& places, const std::function<Vec2(int)>& expected) {
+        for (int i = 0; i < std::ssize(places); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(places[i].x, expected(i).x, 0.01f);
+            EXPECT_NEAR(places[i].y, expected(i).y, 0.01f);
+        }
+    }
+};
 
 TEST_F(FlowerScreens, TheLabsShelfStandsItsFlowers220ApartFrom150AndFitsThem) {
-    for (const std::string line : {"form GeneLabForm 0", "wait 0.6"})
-        driver.Execute(line);
+    Play({"form GeneLabForm 0", "wait 0.6"});
     const Object& shelf = Locate("ScrollSeedShow/Viewport/Content");
-    const Object& view = Locate("ScrollSeedShow/Viewport");
-    int index = 0;
-    for (const Object* cell : shelf.Children()) {
-        if (!cell->IsActive())
-            continue;
-        SCOPED_TRACE(cell->Name());
-        // From the shelf's left end, on its middle line.
-        const Vec2 place = cell->WorldPosition() - shelf.WorldRect().Center() + Vec2{shelf.Size().x / 2, 0};
-        EXPECT_NEAR(place.x, 150 + 220 * index, 0.01f);
-        EXPECT_NEAR(place.y, -12, 0.01f);
-        ++index;
+    const std::vector<Vec2> places = Places(shelf, false);
+    EXPECT_GT(places.size(), 4u);
+    ExpectPlaces(places, [](int i) { return Vec2(150 + 220 * i, -12); });
+    EXPECT_NEAR(shelf.Size().x, 220.f * static_cast<float>(places.size()) + 80, 0.01f);
+}
+
+TEST_F(FlowerScreens, TheManualStandsItsFlowersThreeToARow270And330Apart) {
+    for (const int quality : {1, 4}) {
+        SCOPED_TRACE(quality);
+        Play({fmt::format("form CultivateManualForm {}_0", quality), "wait 0.6"});
+        const Object& list = Locate("CultivateManualForm/ObjContent/ScrollSeed/Viewport/Content");
+        const std::vector<Vec2> places = Places(list, true);
+        EXPECT_EQ(places.size(), GeneConfigMgr::Inst().GetQualityFlowerIdsByQuality(quality).size());
+        ExpectPlaces(places, [](int i) { return Vec2(180 + 270 * (i % 3), -180 - 330 * (i / 3)); });
+        const float rows = std::ceil(static_cast<float>(places.size()) / 3);
+        // A list shorter than its view does not scroll, so the view needs no room of its own.
+        EXPECT_NEAR(list.Size().y, rows * 330 + 30, 0.01f);
+        Play({"back", "wait 0.6"});
     }
-    EXPECT_GT(index, 4);
-    EXPECT_NEAR(shelf.Size().x, std::max(view.Size().x, 220.f * index + 80), 0.01f);
 }
 
 } // namespace
