@@ -59,5 +59,33 @@ TEST_F(FlowerScreens, TheManualStandsItsFlowersThreeToARow270And330Apart) {
     }
 }
 
+TEST_F(FlowerScreens, TheGreenhouseOffersItsFlowersThreeToARow280And300ApartWithTheirStars40Apart) {
+    Play({"quit", "set-ints DS_FlowerLockState 13004 13008 0",
+          "set-string DS_CanSeedFlowerIds 13001_13002_13003_13004_13005_13006_13007_13008", "start",
+          "form CultivateForm 0", "wait 0.6", "tap PenItem1", "wait 0.5"});
+    const Object& list = Locate("ScrolSeedSel/Viewport/Content");
+    std::vector<Vec2> places = Places(list, true);
+    EXPECT_GT(places.size(), 6u);
+    for (Vec2& place : places)
+        place.x -= list.Size().x / 2; // From the middle of the list.
+    ExpectPlaces(places, [](int i) { return Vec2(-280 + 280 * (i % 3), -155 - 300 * (i / 3)); });
+    const float rows = std::ceil(static_cast<float>(places.size()) / 3);
+    EXPECT_NEAR(list.Size().y, rows * 300 + 10, 0.01f);
+
+    // And each flower's row of stars.
+    for (const Object* cell : list.Children()) {
+        if (!cell->IsActive())
+            continue;
+        SCOPED_TRACE(cell->Name());
+        std::vector<Vec2> stars;
+        for (const Object* star : cell->Children()) {
+            if (star->IsActive() && star->Name().starts_with("ImgGrayStar"))
+                stars.push_back(star->Position());
+        }
+        const float count = static_cast<float>(stars.size());
+        ExpectPlaces(stars, [count](int k) { return Vec2(40 * static_cast<float>(k) - 20 * (count - 1), 100); });
+    }
+}
+
 } // namespace
 } // namespace posy::content
