@@ -47,9 +47,11 @@ TEST_F(EconomyScreens, AGiftBoxDealsAnyNumberOfCardsAndClosesOnce) {
         int closings = 0;
         Tips().SetObjBoxShouldPlayMoveBox(count % 2 == 1);
         Tips().ShowObjBigBoxRewardTip({rewards.begin(), rewards.begin() + count}, [&] { ++closings; });
-        // The box's particles wait for it to open.
-        Play({"wait 2", "back", "look BigBox-pick", "expect shown EffectBoxOpen1 = false"});
-        Play({count % 2 == 1 ? "tap BtnBox1" : "tap BtnBox2", "wait 1.5"});
+        // The box's particles wait for it to open, and the call to pick one for the boxes to settle.
+        Play({"wait 0.5", "expect shown TextPickBox = false"});
+        Play({"wait 1.5", "back", "look BigBox-pick", "expect shown EffectBoxOpen1 = false"});
+        Play({"expect shown TextPickBox = true"});
+        Play({count % 2 == 1 ? "tap BtnBox1" : "tap BtnBox2", "expect shown TextPickBox = false", "wait 1.5"});
         Play({"look BigBox-open"});
         if (count == 2) {
             // The box is gone 2.3 s after the tap, and the button follows 0.3 s later.

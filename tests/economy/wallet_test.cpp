@@ -73,6 +73,20 @@ TEST_F(Wallet, ListsRiseByQualityLevelAndIdAndTheWarehouseFalls) {
     EXPECT_THAT(items.GetItemInWareIds(FuncType), IsEmpty());
 }
 
+TEST_F(Wallet, AnItemKeepsTheFirstTwoNumbersOfItsRecoupPriceAndTheFixedBuyingPrice) {
+    const std::pair<const char*, std::array<int, 2>> cases[] = {
+        {"", {0, 0}}, {"null", {0, 0}}, {"4", {0, 0}}, {"3,7", {3, 7}}, {"[8,9,10]", {8, 9}}};
+    for (const auto& [recoupPrice, expected] : cases) {
+        SCOPED_TRACE(recoupPrice);
+        SetTable("ItemConfig", fmt::format(R"([{{"ID": 10200, "Type": 101, "RecoupPrice": "{}"}}])", recoupPrice));
+        Launch();
+        const ItemData& item = *ItemConfigMgr::Inst().GetItemDataById(10200);
+        EXPECT_EQ(item.RecoupPriceData, expected);
+        EXPECT_EQ(item.BuyPriceData, (std::array{2, 5}));
+        Quit();
+    }
+}
+
 TEST_F(Wallet, TasksMayAskForLockedFlowersOnceTheLabIsOpen) {
     std::vector<int> now, later;
     SetEntry("DS_PlayerLvAndExp", "3_0");

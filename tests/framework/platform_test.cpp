@@ -2,7 +2,9 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/platform/ad_mgr.h"
 #include "framework/platform/dot_data_mgr.h"
+#include "framework/platform/rewarded_video.h"
 #include "framework/platform/sdk_manger.h"
+#include "framework/ui/toast.h"
 #include "support/rules_test.h"
 
 namespace posy {
@@ -84,6 +86,28 @@ TEST_F(BridgeTest, AVideoStartedFromAnAnswerKeepsItsOwnCallbackAndTask) {
     Send("onRewardedCb", "0");
     Send("onRewardedCb", "0");
     EXPECT_THAT(heard, ElementsAre("task 1", "video 2: 0", "task 2"));
+}
+
+TEST_F(BridgeTest, AnUnwatchedVideoChangesNothingOnceItsAskerHasMovedOnAndIsToldAsItAsked) {
+    Start(true);
+    Tracked listener;
+    Toasts::Inst().requested.Add(listener, [this](const std::string&) { heard.emplace_back("toast"); });
+    struct Case {
+        bool stillAsking;
+        LateRefusal late;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {{true, LateRefusal::Told, {"toast", "refused"}},
+                          {true, LateRefusal::Silent, {"toast", "refused"}},
+                          {false, LateRefusal::Told, {"toast"}},
+                          {false, LateRefusal::Silent, {}}};
+    for (const Case& test : cases) {
+        const bool stillAsking = test.stillAsking;
+        ShowRewardedVideo(
+            {}, 0, [this] { heard.emplace_back("refused"); }, [stillAsking] { return stillAsking; }, test.late);
+        Send("onRewardedCb", "1");
+        EXPECT_EQ(std::exchange(heard, {}), test.expected) << stillAsking << " " << static_cast<int>(test.late);
+    }
 }
 
 TEST_F(BridgeTest, MusicGivesWayToAVideoAndReturnsOnlyIfItIsSwitchedOn) {

@@ -100,6 +100,17 @@ TEST_F(WidgetsTest, ABubblePulsesOutBackInAndBackAboutItsOwnScaleForEver) {
                                              {2.15f, 2.2f, 2.05f, 2.f, 1.85f, 1.8f, 1.95f, 2.f, 2.15f, 2.2f}));
 }
 
+TEST_F(WidgetsTest, AStarGrowsFromTheScaleItHasAndThenWinksOnceASecond) {
+    Roll({50}); // Its first growth takes half a second.
+    const Object& star = Build(R"({"scale": 0.4, "script": "StarWink"})");
+    std::vector<float> scales;
+    for (int quarter = 0; quarter < 7; ++quarter) {
+        scales.push_back(star.Scale().y);
+        Wait(0.25);
+    }
+    EXPECT_THAT(scales, ::testing::Pointwise(::testing::FloatNear(0.01f), {0.4f, 0.85f, 1.f, 0.25f, 0.f, 0.75f, 1.f}));
+}
+
 TEST_F(WidgetsTest, ToastsStartHalfASecondApartAndGoBackToThePool) {
     PoolMgr::Inst().OnEnterLandScene();
     Object& layer = Build(R"({"script": "ObjMoveUpTips", "children": [{"name": "ObjTipContent"}]})").ChildAt(0);

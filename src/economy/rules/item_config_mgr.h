@@ -4,6 +4,7 @@
 #include "framework/data/config_table.h"
 #include "runtime/core/context.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -18,6 +19,10 @@ struct ItemData {
     int ItmeLv = 0; ///< The player level from which tasks may ask for it; 0 for always.
     int Quality = 0;
     std::string IconSmall;
+    /// What selling one back would pay, as two numbers; 0 and 0 when the table gives none. Nothing sells yet.
+    std::array<int, 2> RecoupPriceData{};
+    /// What buying one would cost; the same for every item. Nothing buys by it.
+    std::array<int, 2> BuyPriceData{2, 5};
 
     void Read(const Fields& row);
     const std::string& GetName() const;

@@ -3,6 +3,7 @@
 #include "economy/screens/obj_sprites.h"
 #include "flowers/screens/flower_rows.h"
 #include "framework/app/ui_mgr.h"
+#include "framework/ui/widgets/button_feedback.h"
 #include "hud/info/tool_tip_form.h"
 #include "runtime/render/image.h"
 #include "runtime/render/text.h"
@@ -13,9 +14,7 @@ void FlowerNeeds::Bind() {
     for (int index = 0; Object* cell = Cell(index); ++index) {
         cell->Child<Button>("BtnAdd").clicked.Add(*this, [this, index] { addClicked(m_needs.at(index)); });
         cell->Child<Button>("BtnTip").clicked.Add(*this, [this, index] {
-            if (index >= std::ssize(m_needs))
-                return; // An empty cell explains nothing.
-            const FlowerNeed& need = m_needs[index];
+            const FlowerNeed& need = m_needs.at(index);
             UIMgr::Shared<ToolTipForm>()->ShowForm(
                 need.isSeedling ? ToolTipItemType::TypeFlowerSeeding : ToolTipItemType::TypeItem, need.itemId);
         });
@@ -48,11 +47,18 @@ void FlowerNeeds::Fill(Object& cell, const FlowerNeed& need) const {
     cell.Child("ImgSeedTag").SetActive(need.isSeedling);
     cell.Child("ImgMeetTag").SetActive(isMet);
     cell.Child("BtnAdd").SetActive(!isMet);
+    SetExplains(cell, true);
 }
 
 void FlowerNeeds::Empty(Object& cell) {
     for (const char* part : {"ImgItemIcon", "TextItemNum", "ImgSeedTag", "ImgMeetTag", "BtnAdd"})
         cell.Child(part).Hide();
+    SetExplains(cell, false); // An empty cell explains nothing, and does not even give under the finger.
+}
+
+void FlowerNeeds::SetExplains(Object& cell, bool explains) {
+    cell.Child<Button>("BtnTip").SetInteractable(explains);
+    ButtonEffectCtrl::SetTouchEnabel(cell.Child("BtnTip"), explains);
 }
 
 } // namespace posy

@@ -26,6 +26,8 @@ private:
     Object* Cell(int index) const;
     void Fill(Object& cell, const FlowerNeed& need) const;
     static void Empty(Object& cell);
+    /// Whether a tap on the cell explains its item.
+    static void SetExplains(Object& cell, bool explains);
 
     std::vector<FlowerNeed> m_needs;
     std::string m_sCellName;

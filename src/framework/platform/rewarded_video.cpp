@@ -12,17 +12,20 @@ constexpr int kNotWatchedText = 2018014;
 
 } // namespace
 
-bool ShowRewardedVideo(Action onWatched, int taskSaveKey, Action onNotWatched, std::function<bool()> isAsking) {
+bool ShowRewardedVideo(Action onWatched, int taskSaveKey, Action onNotWatched, std::function<bool()> isAsking,
+                       LateRefusal late) {
     if (!SdkManger::Inst().hasVideo()) {
         ShowToast(Tr(kNoVideoText));
         return false;
     }
-    SdkManger::Inst().ShowVideo(taskSaveKey, "", [onWatched, onNotWatched, isAsking](int answer) {
+    SdkManger::Inst().ShowVideo(taskSaveKey, "", [onWatched, onNotWatched, isAsking, late](int answer) {
         if (answer == SdkManger::kVideoWatched) {
             CallIfSet(onWatched);
         } else if (answer == SdkManger::kVideoNotWatched) {
-            ShowToast(Tr(kNotWatchedText));
-            if (!isAsking || isAsking())
+            const bool stillAsked = !isAsking || isAsking();
+            if (stillAsked || late == LateRefusal::Told)
+                ShowToast(Tr(kNotWatchedText));
+            if (stillAsked)
                 CallIfSet(onNotWatched);
         }
     });

@@ -48,11 +48,11 @@ void Widget::SetButtonEnabled(std::string_view path, bool enabled) const {
     ButtonEffectCtrl::SetTouchEnabel(Child(path), enabled);
 }
 
-bool Widget::WatchVideo(Action onWatched, int taskSaveKey, Action onNotWatched) const {
+bool Widget::WatchVideo(Action onWatched, int taskSaveKey, Action onNotWatched, LateRefusal late) const {
     const auto whileAlive = [this](Action action) { return WhileAlive(*this, [action] { CallIfSet(action); }); };
     const auto isAsking = [handle = GetHandle(), asking = AskingNow()] { return handle.IsAlive() && asking(); };
     return ShowRewardedVideo(whileAlive(std::move(onWatched)), taskSaveKey, whileAlive(std::move(onNotWatched)),
-                             isAsking);
+                             isAsking, late);
 }
 
 void PlaySound(SoundType type) {

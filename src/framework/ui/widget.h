@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/audio/sound_type.h"
+#include "framework/platform/rewarded_video.h"
 #include "runtime/core/signal.h"
 #include "runtime/scene/component.h"
 
@@ -46,8 +47,9 @@ protected:
 
     /// Plays a rewarded video, with the usual toasts when there is none or it is not watched to the end. Returns
     /// whether one was started. The answer may come at once or much later, and is dropped if this widget is gone. The
-    /// news that it was not watched is also dropped, toast and all, once the widget stops `AskingNow`.
-    bool WatchVideo(Action onWatched, int taskSaveKey = 0, Action onNotWatched = {}) const;
+    /// news that it was not watched changes nothing once the widget stops `AskingNow`, and is told as `late` says.
+    bool WatchVideo(Action onWatched, int taskSaveKey = 0, Action onNotWatched = {},
+                    LateRefusal late = LateRefusal::Told) const;
     /// Tells, later, whether the widget still waits for the answers to what it asks now.
     virtual std::function<bool()> AskingNow() const {
         return [] { return true; };

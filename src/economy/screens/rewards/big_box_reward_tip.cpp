@@ -117,6 +117,7 @@ void BigBoxRewardTip::PlayBoxShowAnim() {
 void BigBoxRewardTip::SetBoxCanSelect(bool can) const {
     for (const int box : kBoxes)
         Box(box).SetInputLocked(!can);
+    OnStage("TextPickBox").SetActive(can);
 }
 
 void BigBoxRewardTip::OnBoxClick(int chosen) {

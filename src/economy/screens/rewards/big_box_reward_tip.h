@@ -28,6 +28,7 @@ private:
 
     void PlayBoxMoveAnim();
     void PlayBoxShowAnim();
+    /// Lets the player tap a box, and asks for a pick.
     void SetBoxCanSelect(bool can) const;
     void OnBoxClick(int box);
     void DealCards(Skeleton& box);

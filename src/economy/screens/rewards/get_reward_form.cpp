@@ -139,7 +139,9 @@ void GetRewardForm::OnBtnDoubleClick() {
                 action();
         };
     };
-    if (!WatchVideo(whileOffered([this] { RewardDouble(); }), 0, whileOffered([this] { Close(); })))
+    // An answer that comes once the popup has begun to close is void, and says nothing either.
+    if (!WatchVideo(whileOffered([this] { RewardDouble(); }), 0, whileOffered([this] { Close(); }),
+                    LateRefusal::Silent))
         Close();
 }
 

@@ -10,8 +10,8 @@ namespace posy {
 class StarWink : public Component {
 public:
     void OnEnabled() override {
-        // The first growth takes a whole number of hundredths of a second, from none to 99.
-        Obj().SetScale(0);
+        // The first growth takes a whole number of hundredths of a second, from none to 99, and starts from the
+        // scale that the star has: the one it had when it last went out of sight, or its layout's.
         Schedule(*this).On(Obj()).ScaleTo(1, static_cast<float>(RandomRange(0, 100)) * 0.01f).Call([this] {
             Schedule(*this).On(Obj()).ScaleTo(0, 0.5f).ScaleTo(1, 0.5f).Loop();
         });
