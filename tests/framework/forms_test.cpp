@@ -61,11 +61,17 @@ TEST_F(FormsTest, RequestsShowInTurnEvenWhenMadeFromInsideTheFormOrRefused) {
     EXPECT_FALSE(UIMgr::Inst().IsDoUIShowOrHide);
 }
 
-TEST_F(FormsTest, NoFormCountsAsShowingAfterAnUnknownNameOrAClear) {
+// Popups of the game's own wait while a form is asked for, shown or not, until every form has closed; a scene that
+// goes takes its forms along, and leaves nothing to wait for.
+TEST_F(FormsTest, AnyRequestCountsAsAFormUntilEveryFormHasClosedOrTheScreenIsCleared) {
     Forms().ShowSecondForm("Unknown");
+    EXPECT_TRUE(Forms().IsShowForm());
+    Forms().ShowSecondForm("A");
+    Wait(1);
+    Back();
+    Wait(1);
     EXPECT_FALSE(Forms().IsShowForm());
     Forms().ShowSecondForm("A");
-    EXPECT_TRUE(Forms().IsShowForm());
     Forms().ClearSecondForms();
     EXPECT_FALSE(Forms().IsShowForm());
 }

@@ -94,12 +94,32 @@ TEST_F(PagersTest, ArrowsStopAtTheEndsButAMoveWrapsAndAMissingPageIsRefused) {
     pager.SetIndexRightNow(3);
     EXPECT_EQ(Number(), "1/3");
 
-    // A jump and a new count show where they are, with the number that says so.
+    // A jump shows where it is, with the number that says so.
     pager.PageTo(2);
     EXPECT_EQ(Number(), "3/3");
-    pager.ResetPage(2);
-    EXPECT_EQ(Number(), "1/2");
-    EXPECT_NEAR(Scrolled().y, 0, 0.001);
+}
+
+// A list that changes gives its pager a new count, which starts the number and the arrows from the first page; the
+// content stays where it was until its owner puts it back, or glides it on from there.
+TEST_F(PagersTest, ANewCountStartsFromTheFirstPageButLeavesTheContentWhereItWas) {
+    auto& pager = Make<PageView>("horizontal");
+    pager.ResetPage(3);
+    pager.PageTo(2);
+    const auto leftEdge = [this] { return m_top->Child("Viewport/Content").WorldRect().min.x; };
+    const float inView = leftEdge();
+    pager.ResetPage(4);
+    EXPECT_EQ(Number(), "1/4");
+    EXPECT_EQ(pager.GetCurentIndex(), 0);
+    EXPECT_FALSE(m_top->Child<Button>("Front").IsInteractable());
+    EXPECT_TRUE(m_top->Child<Button>("Next").IsInteractable());
+    Wait(0.1);
+    EXPECT_NEAR(leftEdge(), inView, 0.01);
+
+    pager.SetIndexMove(1);
+    Wait(1 / 60.0);
+    EXPECT_NEAR(Scrolled().x * 3, 2 - (2 - 1) * 4 / 60.0, 0.002) << "The glide sets out from where the content was.";
+    Wait(0.3);
+    EXPECT_NEAR(Scrolled().x * 3, 1, 0.001);
 }
 
 TEST_F(PagersTest, ACycleWrapsBothWaysAndAlwaysRestsOnItsMiddleView) {

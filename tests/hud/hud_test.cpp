@@ -66,6 +66,50 @@ TEST_F(HudTest, TheNewestTipTakesTheFirstSlotAndTheOthersCloseUp) {
     EXPECT_EQ(settled(), "[100][0]");
 }
 
+// Each report that a tip should show starts its pulse, unless the pulse runs already: then it goes on from where it
+// was. A tip that rests after moving on, or that is still popping in, starts pulsing from its full size.
+TEST_F(HudTest, AReportThatATipShouldShowStartsItsPulseUnlessItPulsesAlready) {
+    struct Case {
+        const char* name;
+        std::function<void(SwitchedTip& tip, SwitchedTip& other)> before;
+        float scaleAfterReport;
+        float scaleLater;
+    };
+    const Case cases[] = {
+        {"pulsing", [this](SwitchedTip&, SwitchedTip&) { Wait(0.3); }, 1.03f, 1.05f},
+        {"resting after a move",
+         [this](SwitchedTip&, SwitchedTip& other) {
+             other.Report(true);
+             Wait(0.3);
+         },
+         1, 1.02f},
+        {"popping in",
+         [this](SwitchedTip& tip, SwitchedTip&) {
+             tip.Report(false);
+             tip.Report(true);
+             Wait(0.05);
+         },
+         1, 1.02f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& stack = Build(R"({"active": false, "script": "MenuBRTipsParent", "children": [{"name": "ObjTipPos1"},
+            {"name": "ObjTipPos2", "at": [0, 100]}, {"name": "A"}, {"name": "B"}]})");
+        auto& tip = stack.Child("A").Add<SwitchedTip>();
+        auto& other = stack.Child("B").Add<SwitchedTip>();
+        tip.isDue = true;
+        stack.Show();
+        Frame();
+        test.before(tip, other);
+        tip.Report(true);
+        EXPECT_NEAR(tip.Obj().Scale().x, test.scaleAfterReport, 0.004);
+        Wait(0.2);
+        EXPECT_NEAR(tip.Obj().Scale().x, test.scaleLater, 0.004);
+        stack.Destroy();
+        Frame();
+    }
+}
+
 TEST_F(HudTest, TheWarehouseTagWaitsStillForTheFlowersAndThenGoes) {
     auto& top = Use("Hud/ObjMenues").Get<ObjMenues>().GetObjMenuTC();
     Object& tag = top.GetImgWareHouseTag();

@@ -12,9 +12,10 @@ IDCBaseForm* FormMgr::GetForm(std::string_view formName) const {
 }
 
 void FormMgr::ShowSecondForm(std::string_view formName, std::string paraStr) {
+    // Asked for is enough: popups of the game's own wait for the next time that every form has closed.
+    m_bIsShowForm = true;
     if (!GetForm(formName))
         return;
-    m_bIsShowForm = true;
     m_pSecondFormList.push_back({m_pAllFormDic.find(formName)->second, std::move(paraStr)});
     if (!m_pCurShowSecondForm)
         ShowNextForm();
@@ -72,6 +73,7 @@ void FormMgr::ClearSecondForms() {
     m_pSecondFormList.clear();
     m_pCurShowSecondForm = nullptr;
     m_pFormShownAtOnce = nullptr;
+    // The forms went with their scene and no close will come, so nothing may go on waiting for one.
     m_bIsShowForm = false;
 }
 

@@ -40,7 +40,8 @@ public:
     IDCBaseForm* GetForm(std::string_view formName) const;
     void ClearFormDic() { m_pAllFormDic.clear(); }
 
-    /// Shows the form, or queues it behind the one showing. A name that is not registered is ignored.
+    /// Shows the form, or queues it behind the one showing. A name that is not registered shows nothing, but counts as
+    /// a form asked for until every form has closed.
     void ShowSecondForm(std::string_view formName, std::string paraStr = "");
     /// A form reports that it has closed. Ignored unless it is the one showing.
     void CloseSecondForm(std::string_view formName);
@@ -50,7 +51,8 @@ public:
     /// For a form that answers what the player has just done, such as why the window stays open after a quit. It
     /// shows now, in front of any form and guide step, and outside the queue, whose form keeps its place.
     void ShowFormAtOnce(std::string_view formName);
-    /// Forgets the showing form, the queue and the forms that wait for the guide, and tells nobody.
+    /// Forgets the showing form, the queue and the forms that wait for the guide, and tells nobody. No form counts as
+    /// showing afterwards.
     void ClearSecondForms();
     IDCBaseForm* GetCurShowSecondForm() const { return m_pCurShowSecondForm.Get(); }
     bool IsShowForm() const { return m_bIsShowForm; }

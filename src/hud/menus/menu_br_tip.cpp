@@ -9,8 +9,16 @@ constexpr float kShiftSeconds = 0.1f;
 
 } // namespace
 
+bool MenuBRTip::Refresh() {
+    const bool shouldShow = RefreshBtnShow();
+    if (shouldShow)
+        ShowNormalAnim();
+    return shouldShow;
+}
+
 Tween& MenuBRTip::NewScaleAnim() {
     m_pShowAndHideSeq.Kill();
+    m_bIsDoNormalAnim = false;
     return m_pShowAndHideSeq = Animate(Obj());
 }
 
@@ -25,10 +33,13 @@ void MenuBRTip::ShowAddAnim(Vec2 showPos, float delayTime) {
 }
 
 void MenuBRTip::ShowNormalAnim() {
+    if (m_bIsDoNormalAnim && m_pShowAndHideSeq.IsRunning())
+        return;
+    m_pShowAndHideSeq.Kill();
     Obj().SetScale(1);
     Show();
-    m_pShowAndHideSeq.Kill();
     m_pShowAndHideSeq = Pulse(Obj());
+    m_bIsDoNormalAnim = true;
 }
 
 void MenuBRTip::Remove() {
@@ -56,10 +67,9 @@ void MenuBRTipsParent::Bind() {
 
 void MenuBRTipsParent::OnStarted() {
     for (const Ref<MenuBRTip>& tip : m_pAllTips) {
-        tip->changed.Add(*this, [this, tip] { tip->RefreshBtnShow() ? AddShowTrans(*tip) : RemoveShowTrans(*tip); });
-        if (tip->RefreshBtnShow()) {
+        tip->changed.Add(*this, [this, tip] { tip->Refresh() ? AddShowTrans(*tip) : RemoveShowTrans(*tip); });
+        if (tip->Refresh()) {
             tip->Obj().SetPosition(SlotPosition(m_pShowTipArr.size()));
-            tip->ShowNormalAnim();
             m_pShowTipArr.push_back(tip);
         }
     }

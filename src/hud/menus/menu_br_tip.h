@@ -11,10 +11,12 @@ class MenuBRTip : public Widget {
 public:
     /// Returns whether the tip should show, and if so fills in its picture.
     virtual bool RefreshBtnShow() = 0;
+    /// Shows the tip pulsing when it should show, and returns whether it should.
+    bool Refresh();
 
     /// Pops in at a place, and goes on to pulse.
     void ShowAddAnim(Vec2 showPos, float delayTime);
-    /// Pulses.
+    /// Pulses, unless it pulses already: a pulse under way goes on as it was.
     void ShowNormalAnim();
     /// Goes at once: what it offered has been taken.
     void Remove();
@@ -26,7 +28,8 @@ public:
 private:
     Tween& NewScaleAnim();
 
-    Tween m_pShowAndHideSeq;
+    Tween m_pShowAndHideSeq;        ///< The pop-in or the pulse.
+    bool m_bIsDoNormalAnim = false; ///< `m_pShowAndHideSeq` is the pulse.
     Tween m_pMoveSeq;
 };
 

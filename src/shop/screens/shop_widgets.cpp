@@ -86,6 +86,7 @@ void ArrangeInPages(PageView& pager, PagePlaces places) {
     const int count = content.ChildCount();
     const float pageWidth = pager.Obj().Size().x;
     pager.ResetPage((count - 1) / kItemsPerPage + 1);
+    pager.PageTo(0);
     for (int i = 0; i < count; ++i) {
         const auto place = static_cast<float>(i % kItemsPerPage);
         const auto page = static_cast<float>(i / kItemsPerPage);

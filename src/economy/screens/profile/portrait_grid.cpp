@@ -42,7 +42,9 @@ void PortraitGrid::Configure(const Fields& settings) {
 void PortraitGrid::ShowChoices(const std::vector<HeadFrameData>& choices, int chosenId) {
     m_choices = choices;
     const int count = static_cast<int>(choices.size());
-    Child<PageView>("").ResetPage((count + kCellsPerPage - 1) / kCellsPerPage);
+    PageView& pager = Child<PageView>("");
+    pager.ResetPage((count + kCellsPerPage - 1) / kCellsPerPage);
+    pager.PageTo(0);
     m_cells.Resize(Child("Viewport/Content"), choices.size());
     for (int index = 0; const Ref<PortraitCell>& cell : m_cells)
         cell->Obj().SetPosition(CellPosition(index++, Obj().Size().x));

@@ -58,7 +58,9 @@ void ObjModelMapSelTeamToFind::RefreshFlowers() const {
     }
     constexpr int kFlowersPerPage = 2;
     const int count = static_cast<int>(m_pPlace->CanFindIdArr.size());
-    Child<PageView>("ObjContent/ScrollFlowerModels").ResetPage((count + kFlowersPerPage - 1) / kFlowersPerPage);
+    PageView& pager = Child<PageView>("ObjContent/ScrollFlowerModels");
+    pager.ResetPage((count + kFlowersPerPage - 1) / kFlowersPerPage);
+    pager.PageTo(0);
 }
 
 void ObjModelMapSelTeamToFind::RefreshUIShow() {

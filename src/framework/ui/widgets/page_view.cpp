@@ -33,11 +33,15 @@ void PageView::Bind() {
 }
 
 void PageView::ResetPage(int pageCount) {
+    const float scrolled = Position();
     m_nAllPageCount = std::max(pageCount, 1);
     Vec2 size = View().Content().Size();
     size[m_nAxis] = View().Viewport().Size()[m_nAxis] * static_cast<float>(m_nAllPageCount);
     View().Content().SetSize(size);
-    PageTo(0);
+    // The same stretch of the content stays in view: the owner puts it where it wants, or glides it on from there.
+    SetPosition(scrolled);
+    m_nCurrentPageIndex = 0;
+    ShowPage();
 }
 
 void PageView::PageTo(int index) {

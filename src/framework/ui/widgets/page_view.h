@@ -17,7 +17,8 @@ public:
     PageView() = default;
     void Configure(const Fields& settings) override;
 
-    /// Sizes the content for this many pages, at least one, and jumps to the first.
+    /// Sizes the content for this many pages, at least one, and counts from the first again. The content stays where
+    /// it is.
     void ResetPage(int pageCount);
     /// Jumps. A page that does not exist is refused with a warning.
     void PageTo(int index);
