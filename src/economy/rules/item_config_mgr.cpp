@@ -18,10 +18,10 @@ ItemTypeEnum ShelfOf(ItemTypeEnum type) {
 void ItemData::Read(const Fields& row) {
     row("ID", ID)("NameCn", NameCn)("NameEn", NameEn)("Type", Type)("DesCn", DesCn)("DesEn", DesEn);
     row("ItmeLv", ItmeLv)("Quality", Quality)("IconSmall", IconSmall);
+    row("IsInBag", IsInBag)("IsRecoup", IsRecoup)("Overlap", Overlap)("BuyPrice", BuyPrice);
     // A single number makes no pair, and is read as none.
     if (const std::vector<int> recoup = ReadIntList(row, "RecoupPrice", ','); recoup.size() >= 2)
         RecoupPriceData = {recoup[0], recoup[1]};
-    SkipColumns(row, {"IsInBag", "IsRecoup", "Overlap", "BuyPrice"});
 }
 
 const std::string& ItemData::GetName() const {

@@ -21,8 +21,11 @@ struct ItemData {
     std::string IconSmall;
     /// What selling one back would pay, as two numbers; 0 and 0 when the table gives none. Nothing sells yet.
     std::array<int, 2> RecoupPriceData{};
-    /// What buying one would cost; the same for every item. Nothing buys by it.
+    /// What buying one would cost; the same for every item, whatever `BuyPrice` says. Nothing buys by it.
     std::array<int, 2> BuyPriceData{2, 5};
+    // Carried with the row; nothing reads them.
+    int IsInBag = 0, IsRecoup = 0, Overlap = 0;
+    std::string BuyPrice;
 
     void Read(const Fields& row);
     const std::string& GetName() const;

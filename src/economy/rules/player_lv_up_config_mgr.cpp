@@ -6,12 +6,8 @@ namespace posy {
 
 void PlayerLvUpData::Read(const Fields& row) {
     row("PlayerLv", PlayerLv)("NeedExp", NeedExp)("MaxEnergyNum", MaxEnergyNum)("EnergyAddDisTime", EnergyAddDisTime);
-    row("ID", ID)("Gem", Gem)("Coin", Coin);
-    for (const std::vector<int>& reward : ReadIntTuples(row, "RewardItem", 2)) {
-        RewardItemIdArr.push_back(reward[0]);
-        RewardItemCountArr.push_back(reward[1]);
-    }
-    SkipColumns(row, {"MaxGiftNum"});
+    row("ID", ID)("Gem", Gem)("Coin", Coin)("MaxGiftNum", MaxGiftNum);
+    ReadIdsAndNumbers(row, "RewardItem", RewardItemIdArr, RewardItemCountArr);
     if (EnergyAddDisTime < 1)
         row.Fail("EnergyAddDisTime", "must be 1 or more");
 }

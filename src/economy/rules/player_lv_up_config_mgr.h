@@ -15,6 +15,7 @@ struct PlayerLvUpData {
     int Gem = 0;
     int Coin = 0;
     std::vector<int> RewardItemIdArr, RewardItemCountArr;
+    int MaxGiftNum = 0; ///< Carried with the row; nothing reads it.
 
     void Read(const Fields& row);
 };

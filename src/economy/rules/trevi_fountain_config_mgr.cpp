@@ -7,7 +7,8 @@ namespace posy {
 void TreviFountainData::Read(const Fields& row) {
     row("ID", ID)("NameCn", NameCn)("NameEn", NameEn);
     row("BuildLv", BuildLv)("MaxEnergyNum", MaxEnergyNum)("PerGetEnergy", PerGetEnergy);
-    SkipColumns(row, {"NeedLv", "NeedToken", "NeedItems", "ShopId"});
+    row("NeedLv", NeedLv)("NeedToken", NeedToken)("ShopId", ShopId);
+    ReadIdsAndNumbers(row, "NeedItems", NeedItemIds, NeedItemNums);
 }
 
 const std::string& TreviFountainData::GetName() const {

@@ -14,6 +14,10 @@ struct TreviFountainData {
     int BuildLv = 0;
     int MaxEnergyNum = 0; ///< Level 1 gives the cap of a new save.
     int PerGetEnergy = 0; ///< For the well's description.
+    // What raising the well would ask, carried with the row; the well keeps one level.
+    int NeedLv = 0, NeedToken = 0;
+    std::vector<int> NeedItemIds, NeedItemNums;
+    int ShopId = 0; ///< Carried with the row; nothing reads it.
 
     void Read(const Fields& row);
     const std::string& GetName() const;

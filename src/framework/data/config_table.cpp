@@ -41,9 +41,11 @@ std::vector<int> ReadIntTuple(const Fields& row, std::string_view column, std::s
     return ParseTuple(row, column, row.Get<std::string>(column), size);
 }
 
-void SkipColumns(const Fields& row, std::initializer_list<std::string_view> columns) {
-    for (const std::string_view column : columns)
-        row.Raw(column);
+void ReadIdsAndNumbers(const Fields& row, std::string_view column, std::vector<int>& ids, std::vector<int>& numbers) {
+    for (const std::vector<int>& pair : ReadIntTuples(row, column, 2)) {
+        ids.push_back(pair[0]);
+        numbers.push_back(pair[1]);
+    }
 }
 
 std::pair<int, int> ReadIntPair(const Fields& row, std::string_view column) {

@@ -60,8 +60,8 @@ std::vector<int> ReadIntList(const Fields& row, std::string_view column, char se
 std::vector<std::vector<int>> ReadIntTuples(const Fields& row, std::string_view column, std::size_t size);
 /// Reads one such entry. Empty if the column is.
 std::vector<int> ReadIntTuple(const Fields& row, std::string_view column, std::size_t size);
-/// Accepts columns that the table carries and the game has no use for.
-void SkipColumns(const Fields& row, std::initializer_list<std::string_view> columns);
+/// Reads "id,number;id,number", such as items and their counts, into two lists, index for index.
+void ReadIdsAndNumbers(const Fields& row, std::string_view column, std::vector<int>& ids, std::vector<int>& numbers);
 /// Reads "1,2". Both are 0 if the column is empty.
 std::pair<int, int> ReadIntPair(const Fields& row, std::string_view column);
 

@@ -48,10 +48,7 @@ struct SpecialProduceData {
         row("ID", ID)("Name", Name)("Proba", Proba)("CD", CD)("PlantTarget", PlantTarget);
         row("Coin", Coin)("Exp", Exp)("Energy", Energy);
         CDSec = CD / 1000;
-        for (const std::vector<int>& reward : ReadIntTuples(row, "RewardItem", 2)) {
-            RewardItemIds.push_back(reward[0]);
-            RewardItemNums.push_back(reward[1]);
-        }
+        ReadIdsAndNumbers(row, "RewardItem", RewardItemIds, RewardItemNums);
     }
 };
 

@@ -7,7 +7,7 @@ namespace posy {
 void RechargeData::Read(const Fields& row) {
     row("ID", ID)("DoubleCn", DoubleCn)("DoubleEn", DoubleEn)("Type", Type)("IconPath", IconPath)("ImgType", ImgType);
     row("Diamonds", Diamonds)("PriceCn", PriceCn)("PriceEn", PriceEn)("StoreKey_G", StoreKey_G);
-    SkipColumns(row, {"Name", "IsDouble", "StoreKey_Ios"});
+    row("Name", Name)("IsDouble", IsDouble)("StoreKey_Ios", StoreKey_Ios);
 }
 
 const std::string& RechargeData::GetPrice() const {

@@ -17,6 +17,10 @@ struct RechargeData {
     int Diamonds = 0;
     std::string PriceCn, PriceEn;
     std::string StoreKey_G; ///< The product key, by which purchases are made and delivered.
+    // Carried with the row; nothing reads them.
+    std::string Name;
+    int IsDouble = 0;
+    std::string StoreKey_Ios;
 
     void Read(const Fields& row);
     const std::string& GetPrice() const;

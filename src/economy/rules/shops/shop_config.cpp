@@ -3,17 +3,17 @@
 #include "framework/data/common_mgr.h"
 #include "framework/data/language.h"
 
+#include <algorithm>
+
 namespace posy {
 
 void ShopConfigData::Read(const Fields& row) {
     row("ID", ID)("NameCn", NameCn)("NameEn", NameEn)("ShopType", ShopType)("ShopSystemType", ShopSystemType);
     row("DescCn", DescCn)("DescEn", DescEn)("BoxNum", BoxNum);
-    SkipColumns(row, {"RefreshCostStr", "MaxTimes", "IsQuChong"});
+    row("MaxTimes", MaxTimes)("IsQuChong", IsQuChong);
+    std::ranges::copy(ReadIntTuple(row, "RefreshCostStr", 2), RefreshCostArr.begin());
 
-    for (const std::vector<int>& group : ReadIntTuples(row, "GroupIdsStr", 2)) {
-        GroupIds.push_back(group[0]);
-        GroupRateArr.push_back(group[1]);
-    }
+    ReadIdsAndNumbers(row, "GroupIdsStr", GroupIds, GroupRateArr);
     if (GroupIds.empty())
         row.Fail("GroupIdsStr", "names no group");
 
@@ -38,7 +38,8 @@ const std::string& ShopConfigData::GetDesc() const {
 void ShopGroupData::Read(const Fields& row) {
     row("Id", Id)("GroupId", GroupId)("GoodsId", GoodsId)("GoodsType", GoodsType)("SalePerTime", SalePerTime);
     row("MaxSaleCount", MaxSaleCount)("RefreshRate", RefreshRate);
-    SkipColumns(row, {"Name", "Discount", "NeedItem"});
+    row("Name", Name)("Discount", Discount);
+    ReadIdsAndNumbers(row, "NeedItem", NeedItemIds, NeedItemNums);
 
     if (GoodsType != ShopGoodsType::Item && GoodsType != ShopGoodsType::Seedlings)
         row.Fail("GoodsType", "must be 1 or 2");

@@ -4,6 +4,7 @@
 #include "framework/data/config_table.h"
 #include "runtime/core/context.h"
 
+#include <array>
 #include <string>
 
 namespace posy {
@@ -22,6 +23,9 @@ struct ShopConfigData {
     std::vector<int> RefreshTimeArr; ///< Seconds of the day, rising.
     std::vector<int> GroupIds;       ///< Never empty.
     std::vector<int> GroupRateArr;   ///< Cumulative, out of 10000.
+    // Carried with the row; nothing reads them.
+    std::array<int, 2> RefreshCostArr{};
+    int MaxTimes = 0, IsQuChong = 0;
 
     void Read(const Fields& row);
     const std::string& GetName() const;
@@ -51,6 +55,10 @@ struct ShopGroupData {
     int RefreshRate = 0;  ///< Its weight in a draw, out of 10000.
     ItemTypeEnum PriceType = ItemTypeEnum::None;
     int PriceNum = 0;
+    // Carried with the row; nothing reads them.
+    std::string Name;
+    int Discount = 0;
+    std::vector<int> NeedItemIds, NeedItemNums;
 
     void Read(const Fields& row);
 };

@@ -5,10 +5,7 @@ namespace posy {
 void TreasureBoxData::Read(const Fields& row) {
     row("ID", ID)("Name", Name)("SystemID", SystemID)("Condition", Condition)("ShowType", ShowType);
     row("Gem", Gem)("Coin", Coin)("Exp", Exp)("Energy", Energy);
-    for (const std::vector<int>& item : ReadIntTuples(row, "Reward", 2)) {
-        RewardItemIds.push_back(item[0]);
-        RewardItemNums.push_back(item[1]);
-    }
+    ReadIdsAndNumbers(row, "Reward", RewardItemIds, RewardItemNums);
 }
 
 const TreasureBoxData* TreasureBoxConfigMgr::GetTreasureBoxDataBySystemIdAndCondition(int systemId,
