@@ -14,6 +14,7 @@
 #include "tasks/screens/guide/task_guide_mgr.h"
 #include "tasks/screens/main/main_task_btn_template.h"
 #include "tasks/screens/main/obj_main_task_need_condition.h"
+#include "tasks/screens/main/obj_main_task_rewards.h"
 
 namespace posy::content {
 namespace {
@@ -130,6 +131,58 @@ TEST_F(TaskScreens, ACountBeyondItsNeedShowsInFullExceptOnTheFavour) {
     };
     for (const auto& [screen, shown, expected] : cases)
         EXPECT_EQ(shown, expected) << screen;
+}
+
+TEST_F(TaskScreens, TheBubbleSpacesItsNeedsAndRewardsByHowManyThereAre) {
+    const std::vector<int> flowers = {13001, 13002, 13003, 13004}, props = {10200, 10201, 10202, 10203};
+    const struct {
+        std::size_t needs;
+        int gems;
+        std::size_t props;
+        std::vector<float> needX;
+        float contentWidth;
+        std::vector<float> rewardX;
+    } cases[] = {
+        {1, 30, 0, {380}, 760, {10}},
+        {2, 0, 2, {230, 530}, 760, {-120, 150}},
+        {3, 30, 2, {200, 480, 760}, 920, {-200, 10, 230}},
+        {4, 30, 3, {200, 480, 760, 1040}, 1200, {-240, -80, 110, 290}},
+        {0, 30, 4, {}, 760, {-240, -80, 110, 290}},
+    };
+    auto& needs = Locate("ObjMainTaskNeedCondition").Get<ObjMainTaskNeedCondition>();
+    const auto& view = needs.Obj().Child<ScrollView>("ScrollNeedItems");
+    auto& rewards = Locate("ObjMainTaskRewards").Get<ObjMainTaskRewards>();
+    EXPECT_EQ(view.Viewport().Size().x / 2, 380) << "a lone need stands in the middle";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.needs << " needs, " << test.rewardX.size() << " rewards");
+        TaskItemData row;
+        row.ID = 6998;
+        row.TaskType = TaskTypeEnum::MainTask;
+        row.TaskDoType = TaskDoTypeEnum::Item;
+        row.NeedItemIds.assign(flowers.begin(), flowers.begin() + static_cast<std::ptrdiff_t>(test.needs));
+        row.NeedItemNums.assign(test.needs, 1);
+        row.RewardGems = test.gems;
+        row.RewardItemIds.assign(props.begin(), props.begin() + static_cast<std::ptrdiff_t>(test.props));
+        row.RewardItemNums.assign(test.props, 1);
+        row.RewardItemTypes.assign(test.props, TaskItemReward::kItem);
+        const TaskPtr task = TaskItemClass::CreateNewTaskClass(row, 1, 1);
+
+        needs.InitWithTaskItemClass(*task);
+        std::vector<float> needX;
+        for (const Object* cell : view.Content().Children())
+            needX.push_back(cell->Position().x);
+        EXPECT_EQ(needX, test.needX);
+        EXPECT_EQ(view.Content().Size().x, test.contentWidth);
+        EXPECT_EQ(view.IsEnabled(), test.needs > 2);
+
+        rewards.InitWithTaskItemClass(*task);
+        std::vector<float> rewardX;
+        for (const Object* cell : rewards.Obj().Children()) {
+            if (cell->IsActive())
+                rewardX.push_back(cell->Position().x);
+        }
+        EXPECT_EQ(rewardX, test.rewardX);
+    }
 }
 
 TEST(TaskNeeds, CountsAreRedWhileShortAndPercentsSurviveOddNeeds) {

@@ -8,6 +8,7 @@
 #include "tasks/screens/main/main_task_info_form.h"
 #include "tasks/screens/main/main_task_show.h"
 #include "tasks/screens/main/obj_main_task_need_condition.h"
+#include "tasks/screens/main/obj_main_task_rewards.h"
 #include "tasks/screens/task_reward_item.h"
 
 namespace posy {
@@ -15,7 +16,7 @@ namespace posy {
 void RegisterTaskComponents(Layouts& layouts) {
     layouts.Register<TaskRewardItem, MainTaskRewardItem, TaskGuideForm>();
     layouts.Register<MainTaskShow, MainTaskBtnTemplate, MainTaskInfoForm, ObjMainTaskNeedCondition,
-                     MainTaskNeedItemTemplate>();
+                     MainTaskNeedItemTemplate, ObjMainTaskRewards>();
     layouts.Register<MenuBtnBranchTask, FavourName, BranchRewardSelForm, ObjBranchRewardSelItem>();
     layouts.Register<TaskCenterForm, DailyTaskContent, DevelopTaskContent, DailyTaskItemTemplate,
                      DevelopTaskItemTemplate>();

@@ -15,7 +15,7 @@ void TaskRewardItem::ShowRewardItemData(const RewardItemStruct& reward) const {
     SetText(m_sCountPath, reward.rewardItemCount);
 }
 
-void ShowTaskRewards(const Object& holder, const TaskItemClass& task) {
+std::size_t ShowTaskRewards(const Object& holder, const TaskItemClass& task) {
     std::vector<RewardItemStruct> rewards = task.GetTaskRewardItemStructList();
     // Only the order board offers the video that earns the list's last entries.
     rewards.resize(rewards.size() - task.pTaskVideoReward.GetVideoRewardItemIds().size());
@@ -27,6 +27,7 @@ void ShowTaskRewards(const Object& holder, const TaskItemClass& task) {
                 cell->ShowRewardItemData(*reward++);
         }
     }
+    return static_cast<std::size_t>(reward - rewards.begin());
 }
 
 void ShowTaskRewardPopup(const TaskItemClass& task) {

@@ -29,7 +29,8 @@ public:
 };
 
 /// Fills the cells among the children of `holder`, and hides the spare ones. What finds no cell is still paid.
-void ShowTaskRewards(const Object& holder, const TaskItemClass& task);
+/// Answers how many cells it filled: the first ones.
+std::size_t ShowTaskRewards(const Object& holder, const TaskItemClass& task);
 
 /// Queues the popup that shows what a task pays. Paying is its family's job.
 void ShowTaskRewardPopup(const TaskItemClass& task);

@@ -11,7 +11,7 @@
 #include "tasks/screens/guide/task_guide_mgr.h"
 #include "tasks/screens/main/main_task_btn_template.h"
 #include "tasks/screens/main/obj_main_task_need_condition.h"
-#include "tasks/screens/task_reward_item.h"
+#include "tasks/screens/main/obj_main_task_rewards.h"
 
 namespace posy {
 namespace {
@@ -73,7 +73,7 @@ void MainTaskInfoForm::ShowForm(const std::string& paraStr) {
 void MainTaskInfoForm::RefreshUIShow() const {
     SetText("ObjContent/TextTaskName", m_pTaskItemClass->GetTaskItemData().GetTaskName());
     Child<ObjMainTaskNeedCondition>("ObjContent/ObjMainTaskNeedCondition").InitWithTaskItemClass(*m_pTaskItemClass);
-    ShowTaskRewards(Child("ObjContent/ObjMainTaskRewards"), *m_pTaskItemClass);
+    Child<ObjMainTaskRewards>("ObjContent/ObjMainTaskRewards").InitWithTaskItemClass(*m_pTaskItemClass);
 }
 
 void MainTaskInfoForm::OnPress(const PointerEvent& event) {

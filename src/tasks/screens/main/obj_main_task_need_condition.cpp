@@ -2,21 +2,35 @@
 
 #include "runtime/ui/scroll_view.h"
 
-#include <algorithm>
-
 namespace posy {
 namespace {
 
-/// More needs than this scroll.
-constexpr std::size_t kCellsInView = 3;
-constexpr float kTextGap = 4;
-/// The pictures stand above the middle, with their texts below.
-constexpr float kPictureY = 60;
+constexpr float kTextGap = 10;
+/// From one cell to the next, when there are more than two.
+constexpr float kStep = 280;
+
+/// Where a cell stands in a view 760 across: one or two keep to its middle, and more run on past its right edge.
+float CellX(std::size_t count, std::size_t index) {
+    switch (count) {
+    case 1: return 380;
+    case 2: return index == 0 ? 230 : 530;
+    default: return static_cast<float>(index) * kStep + 200;
+    }
+}
+
+/// The room for one cell's texts.
+float CellWidth(std::size_t count, float viewWidth) {
+    return count == 1 ? viewWidth : count == 2 ? 300 : kStep;
+}
+
+float ContentWidth(std::size_t count, float viewWidth) {
+    return count < 3 ? viewWidth : static_cast<float>(count) * kStep + 80;
+}
 
 } // namespace
 
 void MainTaskNeedItemTemplate::SetItemData(const NeedEntry& entry) const {
-    ShowNeedPicture(Obj(), entry);
+    ShowNeedPicture(Child("Picture"), entry);
     SetText("TextItemName", entry.name);
     SetText("TextItemNum", entry.count);
 }
@@ -34,16 +48,15 @@ void ObjMainTaskNeedCondition::InitWithTaskItemClass(const TaskItemClass& task) 
 
     auto& view = Child<ScrollView>("ScrollNeedItems");
     const Vec2 room = view.Viewport().Size();
-    const float width = room.x / static_cast<float>(std::clamp<std::size_t>(needs.entries.size(), 1, kCellsInView));
-    float right = 0;
+    const std::size_t count = needs.entries.size();
+    std::size_t index = 0;
     m_pItemArr.Show(view.Content(), needs.entries, [&](MainTaskNeedItemTemplate& cell, const NeedEntry& entry) {
-        cell.SetWidth(width);
-        cell.Obj().SetPosition({right + width / 2, kPictureY});
+        cell.SetWidth(CellWidth(count, room.x));
+        cell.Obj().SetPosition({CellX(count, index++), 0});
         cell.SetItemData(entry);
-        right += width;
     });
-    view.Content().SetSize({right, room.y});
-    view.SetEnabled(needs.entries.size() > kCellsInView);
+    view.Content().SetSize({ContentWidth(count, room.x), room.y});
+    view.SetEnabled(view.Content().Size().x > room.x);
     view.ScrollToStart();
 }
 
