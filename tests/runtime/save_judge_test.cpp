@@ -168,7 +168,7 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
                      store.Save();
                      std::filesystem::remove(file);
                      store.Set("0", "again");
-                     store.Save(); // Made again at the path, where its log begins.
+                     store.Save(); // Made again at the path, whole, and its log begins on it.
                      std::filesystem::copy_file(file, older);
                  }
                  PreferenceStore store(file);
@@ -177,7 +177,7 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
                  _exit(0);
              });
              std::filesystem::rename(older, file);
-             kept = {};
+             kept = {{"0", "again"}};
          },
          false,
          {{"save.db-wal", "save.db.damaged-1-wal"}}},
