@@ -214,6 +214,15 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
          },
          false,
          {}},
+        {"the log of a crash beside no file, which SQLite would delete",
+         [&] {
+             ours(40);
+             changeOneInACrash();
+             std::filesystem::remove(file);
+             kept = {};
+         },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
         {"the write-ahead log of another database",
          [&] {
              kept = ours(40);
