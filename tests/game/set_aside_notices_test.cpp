@@ -71,13 +71,18 @@ TEST(SaveNotices, AFileMovedAsideIsToldInTheGameWithWhatWasKept) {
     }
 }
 
-/// The save is deleted, its folder too, or a backup is copied into it, while nothing changes in the game: the next
-/// chance to save, or the quit, writes everything at the path, and a file moved aside is told.
+/// The save is deleted, its folder too, or a backup is copied into it or moved over it, while nothing changes in the
+/// game: the next chance to save, or the quit, writes everything at the path, and the backup, moved aside as it came,
+/// is told.
 TEST(SaveNotices, WhatGoesOrChangesUnderAGameAtRestIsWrittenAgainAtTheNextChanceOrTheQuit) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-at-rest-{}", getpid());
     const auto file = folder / "save.db";
     std::string backup;
     const auto copyTheBackupIn = [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; };
+    const auto moveTheBackupIn = [&] {
+        std::ofstream(folder / "backup.db", std::ios::binary) << backup;
+        std::filesystem::rename(folder / "backup.db", file);
+    };
     const struct {
         const char* name;
         std::function<void()> spoil;
@@ -89,6 +94,8 @@ TEST(SaveNotices, WhatGoesOrChangesUnderAGameAtRestIsWrittenAgainAtTheNextChance
         {"the folder deleted", [&] { std::filesystem::remove_all(folder); }, "quit", false},
         {"a backup copied in", copyTheBackupIn, "quit", true},
         {"a backup copied in", copyTheBackupIn, "wait 31", true},
+        {"a backup moved in", moveTheBackupIn, "quit", true},
+        {"a backup moved in", moveTheBackupIn, "wait 31", true},
     };
     for (const auto& each : cases) {
         std::filesystem::create_directories(folder);

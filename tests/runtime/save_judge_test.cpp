@@ -168,7 +168,7 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
                      store.Save();
                      std::filesystem::remove(file);
                      store.Set("0", "again");
-                     store.Save(); // Made again at the path, where its log begins.
+                     store.Save(); // Made again at the path, whole, and its log begins on it.
                      std::filesystem::copy_file(file, older);
                  }
                  PreferenceStore store(file);
@@ -177,7 +177,7 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
                  _exit(0);
              });
              std::filesystem::rename(older, file);
-             kept = {};
+             kept = {{"0", "again"}};
          },
          false,
          {{"save.db-wal", "save.db.damaged-1-wal"}}},
@@ -214,6 +214,15 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
          },
          false,
          {}},
+        {"the log of a crash beside no file, which SQLite would delete",
+         [&] {
+             ours(40);
+             changeOneInACrash();
+             std::filesystem::remove(file);
+             kept = {};
+         },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
         {"the write-ahead log of another database",
          [&] {
              kept = ours(40);

@@ -44,8 +44,9 @@ TEST_F(PreferenceStoreTest, APathThatIsNotAFileIsRefusedAtOnceAndNothingIsMade) 
     }
 }
 
-/// A file or folder that goes, or a file that changes where it is, under a game that changes nothing: the next save
-/// writes everything at the path, folder and all, and no closing checkpoint goes into a file that has left it.
+/// A file or folder that goes, or a file that changes where it is or comes in its place, under a game that changes
+/// nothing: the next save writes everything at the path, folder and all, no closing checkpoint goes into a file that
+/// has left it, and a file that came is kept as it came.
 TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythingIsWrittenAtThePath) {
     const auto inner = folder / "posy-lane";
     const auto saveFile = inner / "save.db";
@@ -66,6 +67,14 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
         {"the folder deleted", [&] { std::filesystem::remove_all(inner); }, {}, false, true},
         {"a backup copied into the file",
          [&] { std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << backup; },
+         {{"posy-lane/save.db", "posy-lane/save.db.damaged-1"}},
+         true,
+         false},
+        {"a backup moved over the file",
+         [&] {
+             std::ofstream(inner / "backup.db", std::ios::binary) << backup;
+             std::filesystem::rename(inner / "backup.db", saveFile);
+         },
          {{"posy-lane/save.db", "posy-lane/save.db.damaged-1"}},
          true,
          false},
@@ -113,6 +122,51 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
             })) << name;
             std::filesystem::remove_all(folder);
         }
+}
+
+/// A folder put in place of the save, which was moved away, fails each write; the log of the last write that landed
+/// stays, as nothing else holds what it holds, whether the game then crashes or closes, so the save moved back is
+/// whole. Once the folder goes, everything is written at the path.
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheSaveCostsNothingThatItsLogHolds) {
+    const auto moved = folder / "moved.db";
+    const struct {
+        const char* name;
+        std::function<void(PreferenceStore&)> end;
+        bool folderRemoved;
+    } cases[] = {
+        {"a crash", [](PreferenceStore&) { _exit(::testing::Test::HasFailure() ? 1 : 0); }, false},
+        {"a close", [](PreferenceStore&) {}, false},
+        {"the folder removed, then a save",
+         [this](PreferenceStore& store) {
+             std::filesystem::remove(file);
+             EXPECT_TRUE(store.Save());
+         },
+         true},
+    };
+    for (const auto& each : cases) {
+        GiveToPlayer(folder);
+        EXPECT_TRUE(PassesAsPlayer([&] {
+            PreferenceStore store(file);
+            Fill(store, 1);
+            ASSERT_TRUE(store.Save());
+            std::filesystem::rename(file, moved);
+            std::filesystem::create_directory(file);
+            store.Set("after the folder", "x");
+            EXPECT_FALSE(store.Save());
+            ASSERT_TRUE(store.LastFailure());
+            EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::NotAFile);
+            each.end(store);
+        })) << each.name;
+        if (!each.folderRemoved) {
+            std::filesystem::remove(file);
+            std::filesystem::rename(moved, file);
+        }
+        EXPECT_EQ(SavedGeneration(), 1) << each.name;
+        EXPECT_EQ(PreferenceStore(file).Find("after the folder") != nullptr, each.folderRemoved) << each.name;
+        log.Take();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
 }
 
 /// Where the folder cannot be made again, each write says so, and the first once it can writes everything.

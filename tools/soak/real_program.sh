@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays the installed game itself with a real mouse pointer: from the title through the first story, in a resized
 # window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with its
-# save or folder deleted or a backup copied over the save, with a second copy that is refused, to a display that goes
-# away, beside a FIFO in place of the save's journal, and after a crash whose save is replaced by an older copy, each
-# followed by a new start.
+# save or folder deleted or a backup copied or moved over the save, with a folder put in place of the save and then a
+# crash, with a second copy that is refused, to a display that goes away, beside a FIFO in place of the save's
+# journal, and after a crash whose save is replaced by an older copy, each followed by a new start.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
@@ -91,12 +91,13 @@ end TERM
 ((status == 0)) || fail "with nobody to read its log, SIGTERM ended it with status $status"
 expect_saved_start "SIGTERM, with nobody to read its log,"
 
-# The save is deleted, its folder too, or a backup is copied over it, while the game rests after a write: the quit
-# writes everything at the path, in a folder made again for the player alone, and sets the copied-over file aside as
-# it is.
+# The save is deleted, its folder too, or a backup is copied or moved over it, while the game rests after a write: the
+# quit writes everything at the path, in a folder made again for the player alone, and sets the backup aside as it
+# came.
 save=$home/posy-lane/save.db
 cp "$save" "$home/backup.db"
-for spoil in 'rm "$save"' 'rm -r "$home/posy-lane"' 'cp "$home/backup.db" "$save"'; do
+for spoil in 'rm "$save"' 'rm -r "$home/posy-lane"' 'cp "$home/backup.db" "$save"' \
+    'cp "$home/backup.db" "$home/moved.db" && mv "$home/moved.db" "$save"'; do
     starts=$(saved DDS_LoginDays)
     play 360 640 8
     sleep 32
@@ -108,7 +109,22 @@ for spoil in 'rm "$save"' 'rm -r "$home/posy-lane"' 'cp "$home/backup.db" "$save
     [[ $(stat -c %a "$home/posy-lane") == 700 ]] || fail "after $spoil, the folder is not the player's alone"
 done
 cmp -s "$home/backup.db" "$save.damaged-1" || fail "the backup copied over the save was not set aside as it was"
-rm "$save.damaged-1"
+cmp -s "$home/backup.db" "$save.damaged-2" || fail "the backup moved over the save was not set aside as it was"
+rm "$save.damaged-1" "$save.damaged-2"
+
+# The save is moved away and a folder put in its place while the game plays; the write after that fails, and the game
+# is killed. The log of the last write that landed is still beside the path, so the save put back holds it.
+starts=$(saved DDS_LoginDays)
+play 360 640 8
+sleep 32
+mv "$save" "$home/moved.db"
+mkdir "$save"
+sleep 31
+end KILL
+[[ -s $save-wal ]] || fail "with a folder in place of the save, the log of its last write is gone"
+rmdir "$save"
+mv "$home/moved.db" "$save"
+expect_saved_start "a folder in place of the save and a crash"
 
 # A second copy is refused, in a box as well: a player who started it from a menu sees no log. The box has no class,
 # which tells it from the game's window.
@@ -174,5 +190,6 @@ cmp -s "$saves/save.db.damaged-1-wal" "$home/crash.db-wal" || fail "the crash's 
 grep -q "did not belong with it" "$home/errors" || fail "it did not say where the crash's log went"
 
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
-wrote its save again after the save, its folder or a backup over it, refused a second copy in a box, started at once \
-beside a FIFO, kept a crash's log out of an older copy of its save, and kept its progress."
+wrote its save again after the save, its folder or a backup over it, kept its log beside a folder put in place of \
+the save, refused a second copy in a box, started at once beside a FIFO, kept a crash's log out of an older copy of \
+its save, and kept its progress."

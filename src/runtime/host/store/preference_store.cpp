@@ -2,6 +2,7 @@
 
 #include "runtime/core/log.h"
 #include "runtime/host/store/log_note.h"
+#include "runtime/host/store/replacement.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
 #include "runtime/host/store/set_aside.h"
@@ -27,11 +28,15 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)), m_lock(m_file) {
     RefuseIfNotAFile();
     m_lock.Take();
+    m_setAside = FinishAReplacement(m_file);
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside)) {
         m_entries = SalvageEntries(m_file);
-        SetAside(fmt::format("cannot be used ({}), {} entries could be read from it", *problem, m_entries.size()));
-        OpenOrRefuse("Cannot make a new");
-        Save();
+        try {
+            Replace(fmt::format("cannot be used ({}), {} entries could be read from it", *problem, m_entries.size()),
+                    false);
+        } catch (const SqlError& error) {
+            throw StoreUnavailable(fmt::format("Cannot make a new {}: {}.", m_file.string(), error.what()));
+        }
         return;
     }
     OpenOrRefuse("Cannot open");
@@ -40,6 +45,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     } catch (const SqlError& error) {
         throw StoreUnavailable(fmt::format("Cannot read {}: {}.", m_file.string(), error.what()));
     }
+    if (m_setAside)
+        m_keptFromSetAside = m_entries.size();
     m_writeWhole = false;
 }
 
@@ -89,17 +96,35 @@ void PreferenceStore::CloseDatabase() {
     m_writeAheadLog = false;
 }
 
-/// Closes a file that is no longer at the path as the store left it, with no checkpoint: that would play the log
-/// into a file that nobody finds, or over the pages of another. The log beside the path, if it is still ours, goes
-/// too, so that it is never played into the file there now; all that it held is in memory.
+/// Closes a file that is no longer at the path as the store left it, or that is damaged, with no checkpoint: that
+/// would play the log into a file that nobody finds, or over the pages of another. The log stays where it is, as all
+/// that it holds may be saved nowhere else on the disk; it goes only once a new file holds everything (`Replace`).
 void PreferenceStore::LetGoOfTheFile() {
     sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_database.reset();
     m_writeAheadLog = false;
-    if (m_openedLog.AtPath(m_logFile) != FileIdentity::Found::Another)
+}
+
+/// Writes everything in memory to a new file, whole, and only then moves aside what is at the path, as it is, and puts
+/// the new file in its place (see `WriteReplacement`). The store's own log beside the path goes in between, where
+/// `dropOurLog`: what it held is in the new file, and the file that it would go aside with is another's.
+void PreferenceStore::Replace(std::string_view why, bool dropOurLog) {
+    if (m_database)
+        LetGoOfTheFile();
+    const int number = WriteReplacement(m_file, m_entries);
+    m_opened.Forget(); // From here on the new file is the newest state, and the one at the path is never opened again.
+    if (dropOurLog && m_openedLog.AtPath(m_logFile) != FileIdentity::Found::Another)
         unlink(m_logFile.c_str());
-    m_opened.Forget();
     m_openedLog.Forget();
+    if (auto setAside = PutReplacementInPlace(m_file, number, why)) {
+        m_setAside = std::move(setAside);
+        m_keptFromSetAside = m_entries.size();
+    }
+    m_lock.Take();
+    if (const auto problem = JudgeSaveFile(m_file, {}, &m_logsSetAside))
+        throw SqlError(SQLITE_CORRUPT, *problem);
+    Open();
+    m_writeWhole = false;
 }
 
 bool PreferenceStore::IsFileAsLeft() const {
@@ -150,12 +175,6 @@ void PreferenceStore::ReadEntries() {
     m_entries.clear();
     for (Statement select(m_database.get(), "SELECT key, value FROM entries"); select.NextRow();)
         m_entries.emplace(select.Text(0), select.Column(1));
-}
-
-void PreferenceStore::SetAside(std::string_view why) {
-    m_database.reset();
-    m_setAside = MoveFileAside(m_file, why);
-    m_keptFromSetAside = m_entries.size();
 }
 
 const Value* PreferenceStore::Find(std::string_view key) const {

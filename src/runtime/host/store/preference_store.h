@@ -50,9 +50,10 @@ public:
     std::vector<std::string> RejectedKeys() const;
 
     /// Writes what changed, in one transaction, to the file then at the path. A failure is logged and kept in
-    /// `LastFailure`, and the next write that lands writes everything. A file found damaged, or changed by something
-    /// else while the store had it open, is moved aside, and everything is written to a new one; so is everything to
-    /// a file put at the path, or made there again, folder and all, after a deletion. Never throws.
+    /// `LastFailure`, and the next write that lands writes everything. A file found damaged, changed by something
+    /// else while the store had it open, or put in its place, is moved aside as it is, and everything is written to a
+    /// new one, whole before anything is moved (see `WriteReplacement`); so is everything after a deletion, folder and
+    /// all. Never throws.
     bool Save();
     /// Whether the file at the path is the one that the store has open, as it last left it. When it is not, the next
     /// save writes everything, changed or not.
@@ -61,7 +62,8 @@ public:
     const std::filesystem::path& File() const { return m_file; }
     /// Set from a write that failed until one lands.
     const std::optional<WriteFailure>& LastFailure() const { return m_failure; }
-    /// Where the save file was last moved because it could not be used.
+    /// Where the save file was last moved because it could not be used, or came in the place of the game's own, also
+    /// by a start that finished what a game that stopped had begun.
     const std::optional<std::filesystem::path>& SetAsideFile() const { return m_setAside; }
     /// How many entries the game kept from the file last set aside.
     std::size_t EntriesKeptFromSetAsideFile() const { return m_keptFromSetAside; }
@@ -87,9 +89,8 @@ private:
     void MakeTheFolderAgain() const;
     void UseWriteAheadLog();
     void ReadEntries();
-    void SetAside(std::string_view why);
+    void Replace(std::string_view why, bool dropOurLog);
     void CheckpointALongLog();
-    void SetAsideOrFail(std::string_view why);
     void Fail(WriteFailure failure);
     void FollowTheFileAtThePath();
     void Write();

@@ -2,6 +2,7 @@
 
 #include "runtime/core/log.h"
 #include "runtime/host/store/log_note.h"
+#include "runtime/host/store/replacement.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
 #include "runtime/host/store/statement.h"
@@ -35,8 +36,11 @@ struct FolderGone : std::runtime_error {
 } // namespace
 
 bool PreferenceStore::Save() {
+    std::optional<std::string> damage;
     for (bool setAside = false;; setAside = true) {
         try {
+            if (damage) // Everything that is in memory goes to a new file.
+                Replace(fmt::format("failed a write ({})", *damage), false);
             Write();
             NoteTheFileAsLeft();
             if (std::exchange(m_failure, std::nullopt))
@@ -52,7 +56,7 @@ bool PreferenceStore::Save() {
                 NoteTheFileAsLeft();
             }
             if (!setAside && IsDamage(error)) {
-                SetAsideOrFail(error.what());
+                damage = error.what();
                 continue;
             }
             Fail({CauseOf(error), error.what()});
@@ -80,32 +84,24 @@ void PreferenceStore::Fail(WriteFailure failure) {
         m_database.reset();
 }
 
-/// After a damaged file is moved aside, everything that is in memory goes to the new one.
-void PreferenceStore::SetAsideOrFail(std::string_view why) {
-    try {
-        SetAside(fmt::format("failed a write ({})", why));
-    } catch (const StoreUnavailable& error) {
-        throw SqlError(SQLITE_CANTOPEN, error.what());
-    }
-    m_writeWhole = true;
-}
-
 /// A file that was deleted or replaced while the game ran would take the writes where nobody can find them, and one
-/// changed where it is (a backup copied over it) would mix them with its own pages: that one is moved aside as it is.
+/// changed where it is (a backup copied over it) would mix them with its own pages. A file that came in its place,
+/// copied over it or moved there alike, is moved aside as it came, and everything goes to a new file. Where no file
+/// can be at the path (a folder in its place), nothing is let go, and the store's log keeps what it holds.
 void PreferenceStore::FollowTheFileAtThePath() {
     if (IsFileAsLeft())
         return;
-    if (m_database) {
-        const bool changedInPlace = m_opened.AtPath(m_file) == FileIdentity::Found::ChangedInPlace;
-        LetGoOfTheFile();
-        if (changedInPlace)
-            SetAside("was changed by another program while the game had it open");
-    }
     MakeTheFolderAgain();
     RefuseIfNotAFile();
     m_lock.Take();
+    const auto found = m_opened.AtPath(m_file);
+    if (found == FileIdentity::Found::ChangedInPlace)
+        return Replace("was changed by another program while the game had it open", true);
+    if (found == FileIdentity::Found::Another)
+        return Replace(Exists(m_file) ? "came in the place of the game's own while the game ran" : "", true);
+    // The store's own file, closed after a failure.
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside))
-        SetAside(fmt::format("cannot be used ({})", *problem));
+        return Replace(fmt::format("cannot be used ({})", *problem), false);
     Open();
     m_writeWhole = true;
 }

@@ -42,6 +42,11 @@ std::optional<Generation> Judge(sqlite3* database) {
     return ReadGeneration(database);
 }
 
+void CreateTables(sqlite3* database, const std::vector<std::string_view>& tables) {
+    Execute(database,
+            fmt::format("{}; INSERT INTO generation VALUES (randomblob(16), 0)", fmt::join(tables, "; ")).c_str());
+}
+
 /// A name that opens the file as it is on the disk, ignoring any log beside it and writing nothing anywhere.
 std::string AsItIs(const std::filesystem::path& file) {
     std::string name = "file:";
@@ -75,11 +80,18 @@ bool LogsContinueTheFile(const std::filesystem::path& file, const std::filesyste
 
 std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,
                                          std::optional<std::filesystem::path>* logsSetAside) {
-    if (!Exists(file))
-        return std::nullopt;
     const auto base = LogsBase(file);
     SetAsideLogs(file, base, OddCompanions(base));
     const auto logs = LogsBeside(base);
+    const auto tell = [&](const std::optional<std::filesystem::path>& setAside) {
+        if (logsSetAside && setAside)
+            *logsSetAside = setAside;
+    };
+    // SQLite deletes a log that it finds beside no file, and that may be all that is left of a session.
+    if (!Exists(file)) {
+        tell(SetAsideLogs(file, base, logs));
+        return std::nullopt;
+    }
     try {
         if (!logs.empty() && LogsContinueTheFile(file, base, logs, note))
             return std::nullopt;
@@ -89,9 +101,7 @@ std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std:
             throw StoreUnavailable(fmt::format("Cannot open {}: {}.", file.string(), error.what()));
         return error.what();
     }
-    const auto setAside = SetAsideLogs(file, base, kCompanions);
-    if (logsSetAside && setAside)
-        *logsSetAside = setAside;
+    tell(SetAsideLogs(file, base, kCompanions));
     return std::nullopt;
 }
 
@@ -111,9 +121,23 @@ void MakeOurTables(sqlite3* database) {
             return;
         missing = {kTables[1]};
     }
-    Execute(database, fmt::format("BEGIN; {}; INSERT INTO generation VALUES (randomblob(16), 0); COMMIT",
-                                  fmt::join(missing, "; "))
-                          .c_str());
+    Execute(database, "BEGIN");
+    CreateTables(database, missing);
+    Execute(database, "COMMIT");
+}
+
+void CreateOurTables(sqlite3* database) {
+    CreateTables(database, {kTables.begin(), kTables.end()});
+}
+
+bool IsWholeSave(sqlite3* database) {
+    try {
+        return Judge(database).has_value();
+    } catch (const SqlError& error) {
+        if (!IsDamage(error))
+            throw;
+        return false;
+    }
 }
 
 } // namespace posy

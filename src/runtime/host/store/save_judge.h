@@ -12,7 +12,8 @@ namespace posy {
 /// Judges the file at the path before SQLite opens it there, as SQLite would play a log into it. A file with logs is
 /// our own after a crash when the two make a sound file of ours and the logs continue from the file as it is (see
 /// `LogsContinue`); otherwise the file alone is judged, and logs that do not belong with it are moved aside, to
-/// `logsSetAside`. What is no log of ours is moved aside first. `note` is what the lock file held when it was taken.
+/// `logsSetAside`, as are logs that lie beside no file. What is no log of ours is moved aside first. `note` is what the
+/// lock file held when it was taken.
 /// Returns why the file cannot be used, if it cannot; throws `StoreUnavailable` when it cannot be read at all.
 std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,
                                          std::optional<std::filesystem::path>* logsSetAside = nullptr);
@@ -24,5 +25,10 @@ bool HasOurTables(sqlite3* database);
 /// Makes those of the game's tables that the file lacks: all in a new file, the generation in one of an earlier
 /// version.
 void MakeOurTables(sqlite3* database);
+/// Makes all of the game's tables in a file that has none, within the transaction under way.
+void CreateOurTables(sqlite3* database);
+/// Whether the open file is sound and of ours, with a generation, as every file that the store makes is. Throws
+/// `SqlError` where it cannot be read for another reason than damage.
+bool IsWholeSave(sqlite3* database);
 
 } // namespace posy

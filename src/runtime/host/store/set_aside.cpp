@@ -11,36 +11,39 @@
 #include <algorithm>
 
 namespace posy {
-namespace {
 
-/// The first number under which neither the file nor any of its companions has been set aside.
-std::filesystem::path FreeSetAsideName(const std::filesystem::path& file) {
+std::filesystem::path SetAsideName(const std::filesystem::path& file, int number) {
+    return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+int FreeSetAsideNumber(const std::filesystem::path& file) {
     for (int number = 1;; ++number) {
-        std::filesystem::path target = fmt::format("{}.damaged-{}", file.string(), number);
+        const std::filesystem::path target = SetAsideName(file, number);
         if (!Exists(target) && std::ranges::none_of(kCompanions, [&](std::string_view companion) {
                 return Exists(target.string() + std::string(companion));
             }))
-            return target;
+            return number;
     }
 }
 
-} // namespace
-
-std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::string_view why) {
-    const std::filesystem::path target = FreeSetAsideName(file);
+void MoveFileAside(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view why) {
     std::error_code failure;
     const bool isLink = std::filesystem::is_symlink(file, failure);
     std::filesystem::rename(file, target, failure);
     if (failure)
         throw StoreUnavailable(fmt::format("Cannot move the damaged {}: {}.", file.string(), failure.message()));
     if (!isLink)
-        for (const std::string_view companion : kCompanions) {
-            std::error_code absent;
-            std::filesystem::rename(file.string() + std::string(companion), target.string() + std::string(companion),
-                                    absent);
-        }
+        MoveCompanions(file, target);
     LogWarning("The save file {} {}, and was moved to {}", file.string(), why, target.string());
-    return target;
+}
+
+void MoveCompanions(const std::filesystem::path& file, const std::filesystem::path& target) {
+    for (const std::string_view companion : kCompanions) {
+        const std::filesystem::path moved = target.string() + std::string(companion);
+        std::error_code absent;
+        if (!Exists(moved))
+            std::filesystem::rename(file.string() + std::string(companion), moved, absent);
+    }
 }
 
 std::optional<std::filesystem::path> SetAsideLogs(const std::filesystem::path& file, const std::filesystem::path& base,
@@ -51,7 +54,7 @@ std::optional<std::filesystem::path> SetAsideLogs(const std::filesystem::path& f
             found.emplace_back(log);
     if (found.empty())
         return std::nullopt;
-    const std::filesystem::path target = FreeSetAsideName(base);
+    const std::filesystem::path target = SetAsideName(base, FreeSetAsideNumber(base));
     std::vector<std::string> moves;
     for (const std::string& log : found) {
         std::error_code failure;

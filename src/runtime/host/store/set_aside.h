@@ -10,10 +10,18 @@
 
 namespace posy {
 
-/// Moves a file that cannot be used aside with its logs, as they are, under the first free `.damaged-N` name, and
-/// returns where it went: a log left by a killed process belongs with its file, and must not be played into a new
-/// one. A link moves alone, and what it leads to stays as it is, logs and all. Throws `StoreUnavailable`.
-std::filesystem::path MoveFileAside(const std::filesystem::path& file, std::string_view why);
+/// Where a file goes when it is set aside under `number`: its `.damaged-N` name.
+std::filesystem::path SetAsideName(const std::filesystem::path& file, int number);
+/// The first number under which neither the file nor any of its companions has been set aside.
+int FreeSetAsideNumber(const std::filesystem::path& file);
+
+/// Moves a file that cannot be used to `target` (a free `SetAsideName`), with its logs, as they are: a log left by a
+/// killed process belongs with its file, and must not be played into a new one. A link moves alone, and what it
+/// leads to stays as it is, logs and all. Throws `StoreUnavailable`.
+void MoveFileAside(const std::filesystem::path& file, const std::filesystem::path& target, std::string_view why);
+/// Moves the companions still beside `file` to beside `target`, where none of that name is yet: after a crash amid
+/// `MoveFileAside`, they join the file that went before them.
+void MoveCompanions(const std::filesystem::path& file, const std::filesystem::path& target);
 
 /// Moves the `logs` beside `base` that would spoil the sound file at `file`, as they are, as the companions of a name
 /// that holds no file, and returns where the first of them went, if any did. Throws `StoreUnavailable`.
