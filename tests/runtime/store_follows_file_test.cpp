@@ -86,6 +86,12 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
                 Fill(store, 2);
                 ASSERT_TRUE(store.Save());
                 each.spoil();
+                // A copy started now, which makes the folder as the game's start does, finds this one running.
+                if (std::filesystem::create_directory(inner))
+                    std::filesystem::permissions(inner, Perms::owner_all);
+                EXPECT_THAT([&] { PreferenceStore{saveFile}; },
+                            ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")))
+                    << name << ", before the next save";
                 std::vector<std::string> before;
                 for (const Unchanged& file : each.unchanged)
                     before.push_back(Contents(folder / file.before));
