@@ -26,10 +26,12 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)), m_lock(m_file) {
     RefuseIfNotAFile();
+    RefuseIfTooLong();
     m_lock.Take();
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside)) {
         m_entries = SalvageEntries(m_file);
-        SetAside(fmt::format("cannot be used ({}), {} entries could be read from it", *problem, m_entries.size()));
+        SetAside(SetAsideCause::CannotBeUsed,
+                 fmt::format("cannot be used ({}), {} entries could be read from it", *problem, m_entries.size()));
         OpenOrRefuse("Cannot make a new");
         Save();
         return;
@@ -59,6 +61,19 @@ void PreferenceStore::RefuseIfNotAFile() const {
     if (target == std::filesystem::file_type::regular || own == std::filesystem::file_type::not_found)
         return;
     throw SaveIsNotAFile(fmt::format("Cannot use {}: it is not a file.", m_file.string()));
+}
+
+/// SQLite opens no file whose path, with its links resolved and the name of its journal, is longer than it allows, and
+/// says only that it is "unable to open database file".
+void PreferenceStore::RefuseIfTooLong() const {
+    const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kLongestCompanion;
+    std::error_code unknown;
+    const std::size_t length =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(m_file), unknown).string().size();
+    if (!unknown && length > longest)
+        throw StoreUnavailable(
+            fmt::format("Cannot use {}: its path is {} characters long, and a save's can be at most {}.",
+                        m_file.string(), length, longest));
 }
 
 void PreferenceStore::OpenOrRefuse(std::string_view doing) {
@@ -152,10 +167,15 @@ void PreferenceStore::ReadEntries() {
         m_entries.emplace(select.Text(0), select.Column(1));
 }
 
-void PreferenceStore::SetAside(std::string_view why) {
+void PreferenceStore::SetAside(SetAsideCause cause, std::string_view why) {
     m_database.reset();
-    m_setAside = MoveFileAside(m_file, why);
+    try {
+        m_setAside = MoveFileAside(m_file, why);
+    } catch (const StoreUnavailable& error) {
+        throw CannotSetAside(error.what());
+    }
     m_keptFromSetAside = m_entries.size();
+    m_whySetAside = cause;
 }
 
 const Value* PreferenceStore::Find(std::string_view key) const {

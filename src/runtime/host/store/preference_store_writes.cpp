@@ -32,11 +32,27 @@ struct FolderGone : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Why the file at the path, or its folder, cannot be used now.
+WriteFailure::Cause CauseOf(const std::exception& error) {
+    if (dynamic_cast<const CannotSetAside*>(&error))
+        return WriteFailure::Cause::CannotSetAside;
+    if (dynamic_cast<const NoRoomToCheck*>(&error))
+        return WriteFailure::Cause::NoRoomToCheck;
+    if (dynamic_cast<const FolderGone*>(&error))
+        return WriteFailure::Cause::FolderGone;
+    if (dynamic_cast<const SaveIsNotAFile*>(&error))
+        return WriteFailure::Cause::NotAFile;
+    return WriteFailure::Cause::Other;
+}
+
 } // namespace
 
 bool PreferenceStore::Save() {
-    for (bool setAside = false;; setAside = true) {
+    std::optional<std::string> damage; // Met by a write, which then goes to a new file.
+    for (;;) {
         try {
+            if (damage)
+                SetAsideOrFail(*damage);
             Write();
             NoteTheFileAsLeft();
             if (std::exchange(m_failure, std::nullopt))
@@ -51,20 +67,14 @@ bool PreferenceStore::Save() {
                 sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
                 NoteTheFileAsLeft();
             }
-            if (!setAside && IsDamage(error)) {
-                SetAsideOrFail(error.what());
+            if (!damage && IsDamage(error)) {
+                damage = error.what();
                 continue;
             }
             Fail({CauseOf(error), error.what()});
             return false;
-        } catch (const FolderGone& error) {
-            Fail({WriteFailure::Cause::FolderGone, error.what()});
-            return false;
-        } catch (const SaveIsNotAFile& error) {
-            Fail({WriteFailure::Cause::NotAFile, error.what()});
-            return false;
-        } catch (const std::exception& error) { // The file at the path cannot be used now, nor the folder.
-            Fail({WriteFailure::Cause::Other, error.what()});
+        } catch (const std::exception& error) {
+            Fail({CauseOf(error), error.what()});
             return false;
         }
     }
@@ -82,11 +92,7 @@ void PreferenceStore::Fail(WriteFailure failure) {
 
 /// After a damaged file is moved aside, everything that is in memory goes to the new one.
 void PreferenceStore::SetAsideOrFail(std::string_view why) {
-    try {
-        SetAside(fmt::format("failed a write ({})", why));
-    } catch (const StoreUnavailable& error) {
-        throw SqlError(SQLITE_CANTOPEN, error.what());
-    }
+    SetAside(SetAsideCause::FailedWhilePlaying, fmt::format("failed a write ({})", why));
     m_writeWhole = true;
 }
 
@@ -96,16 +102,18 @@ void PreferenceStore::FollowTheFileAtThePath() {
     if (IsFileAsLeft())
         return;
     if (m_database) {
-        const bool changedInPlace = m_opened.AtPath(m_file) == FileIdentity::Found::ChangedInPlace;
+        m_setAsideDue = m_opened.AtPath(m_file) == FileIdentity::Found::ChangedInPlace;
         LetGoOfTheFile();
-        if (changedInPlace)
-            SetAside("was changed by another program while the game had it open");
     }
+    // One that cannot be moved aside now is not written into at the next try either.
+    if (m_setAsideDue && Exists(m_file))
+        SetAside(SetAsideCause::ChangedWhilePlaying, "was changed by another program while the game had it open");
+    m_setAsideDue = false;
     MakeTheFolderAgain();
     RefuseIfNotAFile();
     m_lock.Take();
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside))
-        SetAside(fmt::format("cannot be used ({})", *problem));
+        SetAside(SetAsideCause::FailedWhilePlaying, fmt::format("cannot be used ({})", *problem));
     Open();
     m_writeWhole = true;
 }
