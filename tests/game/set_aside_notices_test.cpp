@@ -126,8 +126,10 @@ TEST(SaveNotices, WhatGoesOrChangesUnderAGameAtRestIsWrittenAgainAtTheNextChance
         }
         Do(driver, "log");
         Do(driver, "kill");
-        EXPECT_TRUE(WithoutTheMoment(Do(driver, "entries")) == WithoutTheMoment(entries))
-            << each.name << ", then " << each.chance;
+        json after = Do(driver, "entries");
+        if (each.setAside && std::string_view(each.chance) == "quit") // For the next start to tell.
+            EXPECT_EQ(after.erase("DS_SetAsideAtQuit"), 1) << each.name;
+        EXPECT_TRUE(WithoutTheMoment(after) == WithoutTheMoment(entries)) << each.name << ", then " << each.chance;
         std::filesystem::remove_all(folder);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/host/store/store_unavailable.h"
 #include "support/other_player.h"
+#include "support/scratch_disk.h"
 
 #include <sys/stat.h>
 
@@ -139,6 +140,50 @@ TEST_F(PreferenceStoreTest, AFileOfAnEarlierVersionIsOursAndGainsWhatItLacks) {
         EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}}));
     }
     RunSql(file, "SELECT number FROM generation");
+}
+
+/// A log beside the save is judged in a copy in the temporary folder. Where that folder is full, the refusal at the
+/// start says so, naming it, rather than blame the save; once there is room, the log plays. A file with a log put at
+/// the path while the game runs needs no such copy: it goes aside as it came, logs and all, however full the folder.
+TEST_F(PreferenceStoreTest, AFullTemporaryFolderIsToldAsSuch) {
+    ScratchDisk temporary(256 << 10);
+    if (!temporary.IsMounted())
+        GTEST_SKIP() << "This machine lets no test mount a disk.";
+    const auto crash = [](const std::filesystem::path& save, std::int64_t generation) {
+        {
+            PreferenceStore store(save);
+            Fill(store, generation);
+            ASSERT_TRUE(store.Save());
+        }
+        LeaveALog([&] {
+            PreferenceStore store(save);
+            Fill(store, generation + 1);
+            store.Save();
+            _exit(0); // With the store open, as in a crash.
+        });
+    };
+    crash(file, 1);
+    const std::string noRoom = fmt::format("the temporary folder {} has no room", temporary.Folder().string());
+    setenv("TMPDIR", temporary.Folder().c_str(), 1);
+    temporary.Fill();
+    EXPECT_THAT([&] { PreferenceStore{file}; }, ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(noRoom)));
+    temporary.Free();
+    {
+        PreferenceStore store(file);
+        EXPECT_EQ(store.Entries().at("generation"), Value(std::int64_t{2}));
+        crash(folder / "other.db", 5);
+        for (const std::string log : {"", "-wal"})
+            std::filesystem::rename(folder / ("other.db" + log), folder / ("save.db" + log));
+        temporary.Fill();
+        store.Set("while it is full", "x");
+        EXPECT_TRUE(store.Save());
+        ASSERT_TRUE(store.SetAsideFile());
+        EXPECT_TRUE(std::filesystem::exists(store.SetAsideFile()->string() + "-wal"));
+        temporary.Free();
+    }
+    unsetenv("TMPDIR");
+    EXPECT_EQ(PreferenceStore(file).Entries().at("while it is full"), Value("x"));
+    log.Take();
 }
 
 } // namespace

@@ -209,6 +209,31 @@ TEST_F(PreferenceStoreTest, ASecondOpenerAndAMissingFolderAreRefused) {
     EXPECT_THAT([&] { PreferenceStore{folder / "none" / "save.db"}; }, refused("Cannot open"));
 }
 
+/// SQLite opens no file past a length of path, and says only that it is "unable to open database file": the longest
+/// that it opens is a save, and one character more is refused at once, saying why, with nothing made.
+TEST_F(PreferenceStoreTest, APathTooLongForASaveIsRefusedAtOnceSayingWhy) {
+    const auto atLength = [this](std::size_t length) {
+        std::filesystem::path path = std::filesystem::canonical(folder);
+        while (length - path.string().size() > 200)
+            path /= std::string(199, 'f');
+        return path / std::string(length - path.string().size() - 1, 's');
+    };
+    constexpr std::size_t kLongest = 504; // With "-journal", the 512 characters of SQLite's limit.
+    {
+        const auto longest = atLength(kLongest);
+        std::filesystem::create_directories(longest.parent_path());
+        PreferenceStore store(longest);
+        store.Set("gold", std::int64_t{5});
+        EXPECT_TRUE(store.Save());
+    }
+    const auto tooLong = atLength(kLongest + 1);
+    std::filesystem::create_directories(tooLong.parent_path());
+    const auto before = Listing(tooLong.parent_path());
+    EXPECT_THAT([&] { PreferenceStore{tooLong}; },
+                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("its path is 505 characters long")));
+    EXPECT_EQ(Listing(tooLong.parent_path()), before);
+}
+
 TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedAlsoOnAFileThatCannotBeWritten) {
     ScratchDisk disk(1 << 20);
     if (!disk.IsMounted())

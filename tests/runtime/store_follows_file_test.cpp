@@ -95,6 +95,12 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
                 Fill(store, 2);
                 ASSERT_TRUE(store.Save());
                 each.spoil();
+                // A copy started now, which makes the folder as the game's start does, finds this one running.
+                if (std::filesystem::create_directory(inner))
+                    std::filesystem::permissions(inner, Perms::owner_all);
+                EXPECT_THAT([&] { PreferenceStore{saveFile}; },
+                            ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")))
+                    << name << ", before the next save";
                 std::vector<std::string> before;
                 for (const Unchanged& file : each.unchanged)
                     before.push_back(Contents(folder / file.before));
@@ -167,6 +173,42 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheSaveCostsNothingThatItsLogHolds) 
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+}
+
+/// A backup copied over the save while the game runs must be moved aside as it came. Where the folder allows no new
+/// file beside it nor any moving (its mode here), each write says so, and none writes into that file; once it can be
+/// moved, it goes aside byte for byte and everything is written to a new file.
+TEST_F(PreferenceStoreTest, AChangedFileThatCannotBeMovedAsideIsToldAndNeverWrittenInto) {
+    GiveToPlayer(folder);
+    EXPECT_TRUE(PassesAsPlayer([this] {
+        {
+            PreferenceStore earlier(file);
+            Fill(earlier, 1);
+            ASSERT_TRUE(earlier.Save());
+        }
+        const std::string backup = Contents(file);
+        PreferenceStore store(file);
+        Fill(store, 2);
+        ASSERT_TRUE(store.Save());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << backup;
+        std::filesystem::permissions(folder, Perms::owner_read | Perms::owner_exec);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_FALSE(store.Save()) << attempt;
+            ASSERT_TRUE(store.LastFailure());
+            EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::ReadOnly) << attempt;
+            EXPECT_TRUE(Contents(file) == backup) << attempt;
+        }
+        std::filesystem::permissions(folder, Perms::owner_all);
+        EXPECT_TRUE(store.Save());
+        ASSERT_TRUE(store.SetAsideFile());
+        EXPECT_EQ(store.WhySetAside(), SetAsideCause::ChangedWhilePlaying);
+        EXPECT_TRUE(Contents(*store.SetAsideFile()) == backup);
+        const NameMap<Value> written = store.Entries();
+        log.Take();
+        store.~PreferenceStore();
+        new (&store) PreferenceStore(file);
+        EXPECT_EQ(store.Entries(), written);
+    }));
 }
 
 /// Where the folder cannot be made again, each write says so, and the first once it can writes everything.

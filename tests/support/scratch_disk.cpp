@@ -47,6 +47,16 @@ void ScratchDisk::Free() {
     std::filesystem::remove(m_folder / kFiller);
 }
 
+/// A mount of the folder over itself takes every path from then on, and is read-only alone.
+void ScratchDisk::SetReadOnlyForNewOpenings(bool readOnly) {
+    const bool done =
+        readOnly ? mount(m_folder.c_str(), m_folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                       mount(nullptr, m_folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0
+                 : umount2(m_folder.c_str(), MNT_DETACH) == 0;
+    if (!done)
+        throw std::runtime_error(fmt::format("Cannot mount {} over itself", m_folder.string()));
+}
+
 void ScratchDisk::SetReadOnly(bool readOnly) {
     const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
     if (mount("posy", m_folder.c_str(), "tmpfs", flags, Options(m_bytes).c_str()) != 0)

@@ -20,6 +20,8 @@ public:
     void Fill();
     void Free();
     void SetReadOnly(bool readOnly);
+    /// Read-only only for what is opened from now on, as a remount is not allowed while a file is open for writing.
+    void SetReadOnlyForNewOpenings(bool readOnly);
 
 private:
     std::filesystem::path m_folder;

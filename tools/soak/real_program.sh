@@ -2,8 +2,9 @@
 # Plays the installed game itself with a real mouse pointer: from the title through the first story, in a resized
 # window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with its
 # save or folder deleted or a backup copied or moved over the save, with a folder put in place of the save and then a
-# crash, with a second copy that is refused, to a display that goes away, beside a FIFO in place of the save's
-# journal, and after a crash whose save is replaced by an older copy, each followed by a new start.
+# crash, with a second copy that is refused (also while the folder is deleted, and ended while its box shows), a save
+# path too long, a display that goes away, beside a FIFO in place of the save's journal, and after a crash whose save
+# is replaced by an older copy, each followed by a new start.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
@@ -126,24 +127,62 @@ rmdir "$save"
 mv "$home/moved.db" "$save"
 expect_saved_start "a folder in place of the save and a crash"
 
-# A second copy is refused, in a box as well: a player who started it from a menu sees no log. The box has no class,
-# which tells it from the game's window.
-play 360 640 5
-"$home/game/bin/posy-lane" 2>"$home/refused" &
-second=$!
-for _ in {1..100}; do
-    box=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Posy Lane": ().*/\1/p')
-    [[ $box ]] && break || sleep 0.1
+# A refused start shows a box as well: a player who started it from a menu sees no log. The box has no class, which
+# tells it from the game's window. box_of WHAT: leaves in `box` the box of the copy started as `second`, and its width
+# in `box_width`.
+box_of() {
+    box=
+    for _ in {1..100}; do
+        read -r box box_width < <(xwininfo -root -children |
+            sed -n 's/^ *\(0x[0-9a-f]*\) "Posy Lane": ()  \([0-9]*\)x.*/\1 \2/p') || true
+        [[ $box ]] && return || sleep 0.1
+    done
+    fail "$1 showed no box"
+}
+
+# refused WHAT WHY: a copy started now is refused in a box, which the player closes, and says WHY.
+refused() {
+    "$home/game/bin/posy-lane" 2>"$home/refused" &
+    second=$!
+    box_of "$1"
+    xdotool key --window "$box" Return
+    status=0
+    wait "$second" || status=$?
+    second=
+    ((status == 1)) || fail "$1 ended with status $status"
+    grep -q "$2" "$home/refused" || fail "$1 did not say \"$2\""
+}
+
+starts=$(saved DDS_LoginDays)
+play 360 640 10
+refused "a second copy" "already running"
+# Ended while its box shows, as a launcher or a logout may end it, it takes the box with it.
+for signal in TERM KILL TERM KILL TERM; do
+    "$home/game/bin/posy-lane" 2>/dev/null &
+    second=$!
+    box_of "a second copy"
+    kill -"$signal" "$second"
+    wait "$second" 2>/dev/null || true
+    second=
+    for _ in {1..20}; do
+        xwininfo -id "$box" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    ! xwininfo -id "$box" >/dev/null 2>&1 || fail "a second copy ended by SIG$signal left its box on the screen"
 done
-[[ $box ]] || fail "a second copy showed no box"
-xdotool key --window "$box" Return
-status=0
-wait "$second" || status=$?
-second=
-((status == 1)) || fail "a second copy ended with status $status"
-grep -q "already running" "$home/refused" || fail "a second copy did not say that the game is already running"
+# While the save's folder is deleted, and before the game makes it again, a copy started finds the game running.
+rm -r "$home/posy-lane"
+refused "a copy started while the folder was deleted" "already running"
 end TERM
 ((status == 0)) || fail "the copy that was playing ended with status $status after a second was refused"
+expect_saved_start "a second copy was refused while the folder was deleted"
+
+# A save path longer than SQLite opens is refused saying so, in a box that fits on the screen.
+long=$home/$(printf 'long/%.0s' {1..100})
+mkdir -p "$long"
+XDG_DATA_HOME=$long refused "a start with a save path too long" "characters long"
+((box_width < 1280)) || fail "the box of a save path too long is $box_width pixels wide"
+rm -r "$home/long"
 
 # The game's display goes away under it: an X server of its own, which is then ended.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
@@ -191,5 +230,6 @@ grep -q "did not belong with it" "$home/errors" || fail "it did not say where th
 
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
 wrote its save again after the save, its folder or a backup over it, kept its log beside a folder put in place of \
-the save, refused a second copy in a box, started at once beside a FIFO, kept a crash's log out of an older copy of \
-its save, and kept its progress."
+the save, refused a second copy in a box (also while its folder was deleted) and a save path too long, took a box \
+away with its copy, started at once beside a FIFO, kept a crash's log out of an older copy of its save, and kept its \
+progress."

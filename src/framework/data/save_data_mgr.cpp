@@ -28,6 +28,10 @@ constexpr int kFolderGoneReason = 2024014;
 constexpr int kLogsSetAsideTitle = 2024015;
 constexpr int kLogsSetAsideHeadline = 2024016;
 constexpr int kLogsSetAsideText = 2024017;
+constexpr int kChangedHeadline = 2024018;
+constexpr int kAllKeptText = 2024019;
+constexpr int kCannotSetAsideReason = 2024020;
+constexpr int kNoRoomToCheckReason = 2024021;
 
 PreferenceStore& Store() {
     return Context::Env().store;
@@ -40,9 +44,27 @@ std::string ReasonOf(const WriteFailure& failure) {
     case WriteFailure::Cause::ReadOnly: return Tr(kReadOnlyReason);
     case WriteFailure::Cause::NotAFile: return Tr(kNotAFileReason);
     case WriteFailure::Cause::FolderGone: return Tr(kFolderGoneReason);
+    case WriteFailure::Cause::CannotSetAside: return Tr(kCannotSetAsideReason);
+    case WriteFailure::Cause::NoRoomToCheck: return Tr(kNoRoomToCheckReason);
     case WriteFailure::Cause::Other: break;
     }
     return Tr(kOtherReason);
+}
+
+/// Found at the start, the file gives what could be read from it; while the game runs, nothing of it is lost.
+void TellOfSetAside(SetAsideCause cause, const std::string& file, std::size_t kept) {
+    Notices::Inst().Post({[=] {
+        const int headline = cause == SetAsideCause::ChangedWhilePlaying ? kChangedHeadline : kSetAsideHeadline;
+        return NoticeTexts{Tr(kSetAsideTitle), Tr(headline),
+                           cause == SetAsideCause::CannotBeUsed ? Tr(kSetAsideText, file, kept)
+                                                                : Tr(kAllKeptText, file)};
+    }});
+}
+
+void TellOfLogsSetAside(const std::string& file) {
+    Notices::Inst().Post({[=] {
+        return NoticeTexts{Tr(kLogsSetAsideTitle), Tr(kLogsSetAsideHeadline), Tr(kLogsSetAsideText, file)};
+    }});
 }
 
 std::string ZoneEntryFor(DateTime now) {
@@ -162,6 +184,7 @@ void SaveDataMgr::SaveDataOnQuit() {
         RecordZone();
         m_bHaveSaveData = !Store().Save();
     }
+    KeepUntoldForTheNextStart();
     if (Store().LastFailure()) {
         m_bToldOfFailure = true;
         TellOfFailure(kQuitHeadline, kQuitText, true);
@@ -183,18 +206,64 @@ void SaveDataMgr::TellOfFailure(int headline, int text, bool answersPlayer) cons
 }
 
 void SaveDataMgr::TellOfSetAsideFile() {
+    TellOfWhatWentAsideAtTheLastQuit();
     if (const auto& setAside = Store().SetAsideFile(); setAside && setAside != m_toldSetAside) {
         m_toldSetAside = setAside;
-        Notices::Inst().Post({[file = setAside->string(), kept = Store().EntriesKeptFromSetAsideFile()] {
-            return NoticeTexts{Tr(kSetAsideTitle), Tr(kSetAsideHeadline), Tr(kSetAsideText, file, kept)};
-        }});
+        TellOfSetAside(Store().WhySetAside(), setAside->string(), Store().EntriesKeptFromSetAsideFile());
     }
     if (const auto& logs = Store().LogsSetAside(); logs && logs != m_toldLogsSetAside) {
         m_toldLogsSetAside = logs;
-        Notices::Inst().Post({[file = logs->string()] {
-            return NoticeTexts{Tr(kLogsSetAsideTitle), Tr(kLogsSetAsideHeadline), Tr(kLogsSetAsideText, file)};
-        }});
+        TellOfLogsSetAside(logs->string());
     }
+}
+
+/// Nobody sees a notice once the game has ended, so what went aside at the quit waits in the save for the next start.
+void SaveDataMgr::KeepUntoldForTheNextStart() {
+    bool untold = false;
+    if (const auto& setAside = Store().SetAsideFile(); setAside && setAside != m_toldSetAside) {
+        m_toldSetAside = setAside;
+        Store().Set(SaveDataDefine::DS_SetAsideAtQuit,
+                    JoinFields(static_cast<int>(Store().WhySetAside()), Store().EntriesKeptFromSetAsideFile(),
+                               setAside->string()));
+        untold = true;
+    }
+    if (const auto& logs = Store().LogsSetAside(); logs && logs != m_toldLogsSetAside) {
+        m_toldLogsSetAside = logs;
+        Store().Set(SaveDataDefine::DS_LogsSetAsideAtQuit, logs->string());
+        untold = true;
+    }
+    if (untold)
+        m_bHaveSaveData = !Store().Save();
+}
+
+/// Told once: the entries go with the next write.
+void SaveDataMgr::TellOfWhatWentAsideAtTheLastQuit() {
+    struct SetAside {
+        SetAsideCause cause;
+        std::size_t kept;
+        std::string file;
+    };
+    std::optional<SetAside> setAside;
+    Read(SaveDataDefine::DS_SetAsideAtQuit, "", [&](SavedString& saved) {
+        setAside.reset();
+        if (saved.Whole().empty())
+            return;
+        const auto cause = saved.Enum(SetAsideCause::ChangedWhilePlaying);
+        const auto kept = static_cast<std::size_t>(saved.Int());
+        const std::string_view whole = saved.Whole();
+        const std::size_t file = whole.find('_', whole.find('_') + 1) + 1; // The rest, which may hold "_".
+        SavedString::Require(file > 0 && file < whole.size(), "it names no file");
+        setAside = SetAside{cause, kept, std::string(whole.substr(file))};
+    });
+    if (setAside)
+        TellOfSetAside(setAside->cause, setAside->file, setAside->kept);
+    if (const std::string logs = GetStringSaveData(SaveDataDefine::DS_LogsSetAsideAtQuit, ""); !logs.empty())
+        TellOfLogsSetAside(logs);
+    for (const char* key : {SaveDataDefine::DS_SetAsideAtQuit, SaveDataDefine::DS_LogsSetAsideAtQuit})
+        if (Store().Find(key)) {
+            Store().Remove(key);
+            m_bHaveSaveData = true;
+        }
 }
 
 void SaveDataMgr::JudgeZoneOfFile() {

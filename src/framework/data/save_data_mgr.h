@@ -47,7 +47,7 @@ public:
     /// Writes what changed once in 30 s of play, so that a crash loses little, and once a minute while writes fail.
     void OnPlayedSecond();
     /// Tells the player, once, of a save file that had to be moved aside, and of the logs of a crash that did not
-    /// continue from the save.
+    /// continue from the save, and of those that went aside at the last quit.
     void TellOfSetAsideFile();
 
     static constexpr int kSecondsBetweenWrites = 30;
@@ -63,6 +63,8 @@ private:
     std::optional<int> ZoneElsewhereOf(const std::string& key);
     /// Writes down, for the next start, in which zone the dates are written.
     void RecordZone();
+    void KeepUntoldForTheNextStart();
+    void TellOfWhatWentAsideAtTheLastQuit();
 
     bool m_bHaveSaveData = false;
     bool m_bToldOfFailure = false;

@@ -27,12 +27,14 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)), m_lock(m_file) {
     RefuseIfNotAFile();
+    RefuseIfTooLong();
     m_lock.Take();
     m_setAside = FinishAReplacement(m_file);
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside)) {
         m_entries = SalvageEntries(m_file);
         try {
-            Replace(fmt::format("cannot be used ({}), {} entries could be read from it", *problem, m_entries.size()),
+            Replace(SetAsideCause::CannotBeUsed,
+                    fmt::format("cannot be used ({}), {} entries could be read from it", *problem, m_entries.size()),
                     false);
         } catch (const SqlError& error) {
             throw StoreUnavailable(fmt::format("Cannot make a new {}: {}.", m_file.string(), error.what()));
@@ -45,8 +47,10 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     } catch (const SqlError& error) {
         throw StoreUnavailable(fmt::format("Cannot read {}: {}.", m_file.string(), error.what()));
     }
-    if (m_setAside)
+    if (m_setAside) { // The new file holds all that the game that stopped held.
         m_keptFromSetAside = m_entries.size();
+        m_whySetAside = SetAsideCause::FailedWhilePlaying;
+    }
     m_writeWhole = false;
 }
 
@@ -66,6 +70,19 @@ void PreferenceStore::RefuseIfNotAFile() const {
     if (target == std::filesystem::file_type::regular || own == std::filesystem::file_type::not_found)
         return;
     throw SaveIsNotAFile(fmt::format("Cannot use {}: it is not a file.", m_file.string()));
+}
+
+/// SQLite opens no file whose path, with its links resolved and the name of its journal, is longer than it allows, and
+/// says only that it is "unable to open database file".
+void PreferenceStore::RefuseIfTooLong() const {
+    const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kLongestCompanion;
+    std::error_code unknown;
+    const std::size_t length =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(m_file), unknown).string().size();
+    if (!unknown && length > longest)
+        throw StoreUnavailable(
+            fmt::format("Cannot use {}: its path is {} characters long, and a save's can be at most {}.",
+                        m_file.string(), length, longest));
 }
 
 void PreferenceStore::OpenOrRefuse(std::string_view doing) {
@@ -108,7 +125,7 @@ void PreferenceStore::LetGoOfTheFile() {
 /// Writes everything in memory to a new file, whole, and only then moves aside what is at the path, as it is, and puts
 /// the new file in its place (see `WriteReplacement`). The store's own log beside the path goes in between, where
 /// `dropOurLog`: what it held is in the new file, and the file that it would go aside with is another's.
-void PreferenceStore::Replace(std::string_view why, bool dropOurLog) {
+void PreferenceStore::Replace(SetAsideCause cause, std::string_view why, bool dropOurLog) {
     if (m_database)
         LetGoOfTheFile();
     const int number = WriteReplacement(m_file, m_entries);
@@ -119,6 +136,7 @@ void PreferenceStore::Replace(std::string_view why, bool dropOurLog) {
     if (auto setAside = PutReplacementInPlace(m_file, number, why)) {
         m_setAside = std::move(setAside);
         m_keptFromSetAside = m_entries.size();
+        m_whySetAside = cause;
     }
     m_lock.Take();
     if (const auto problem = JudgeSaveFile(m_file, {}, &m_logsSetAside))

@@ -20,9 +20,16 @@ namespace posy {
 
 /// Why the last write did not land, in the terms that a player can act on.
 struct WriteFailure {
-    enum class Cause { DiskFull, ReadOnly, NotAFile, FolderGone, Other };
+    enum class Cause { DiskFull, ReadOnly, NotAFile, FolderGone, CannotSetAside, NoRoomToCheck, Other };
     Cause cause = Cause::Other;
     std::string message; ///< SQLite's own words, for the log.
+};
+
+/// Why the save file went aside, and so what the game went on from.
+enum class SetAsideCause {
+    CannotBeUsed,        ///< Found so at the start: the game goes on from what could be read from it.
+    FailedWhilePlaying,  ///< Found damaged, or not the game's, while it ran: it goes on from all it holds.
+    ChangedWhilePlaying, ///< Changed by another program while the game had it open: it goes on from all it holds.
 };
 
 /// Typed entries held in memory and written to an SQLite file, whole or not at all, when asked.
@@ -67,6 +74,7 @@ public:
     const std::optional<std::filesystem::path>& SetAsideFile() const { return m_setAside; }
     /// How many entries the game kept from the file last set aside.
     std::size_t EntriesKeptFromSetAsideFile() const { return m_keptFromSetAside; }
+    SetAsideCause WhySetAside() const { return m_whySetAside; }
     /// Where the logs of a crash were last moved, as they were, because they did not continue from the sound file.
     const std::optional<std::filesystem::path>& LogsSetAside() const { return m_logsSetAside; }
 
@@ -81,6 +89,7 @@ private:
     };
 
     void RefuseIfNotAFile() const;
+    void RefuseIfTooLong() const;
     void Open();
     void OpenOrRefuse(std::string_view doing);
     void CloseDatabase();
@@ -89,7 +98,7 @@ private:
     void MakeTheFolderAgain() const;
     void UseWriteAheadLog();
     void ReadEntries();
-    void Replace(std::string_view why, bool dropOurLog);
+    void Replace(SetAsideCause cause, std::string_view why, bool dropOurLog);
     void CheckpointALongLog();
     void Fail(WriteFailure failure);
     void FollowTheFileAtThePath();
@@ -115,6 +124,7 @@ private:
     std::optional<WriteFailure> m_failure;
     std::optional<std::filesystem::path> m_setAside;
     std::size_t m_keptFromSetAside = 0;
+    SetAsideCause m_whySetAside = SetAsideCause::CannotBeUsed;
     std::optional<std::filesystem::path> m_logsSetAside;
 };
 

@@ -33,14 +33,27 @@ struct FolderGone : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Why the file at the path, or its folder, cannot be used now.
+WriteFailure::Cause CauseOf(const std::exception& error) {
+    if (dynamic_cast<const CannotSetAside*>(&error))
+        return WriteFailure::Cause::CannotSetAside;
+    if (dynamic_cast<const NoRoomToCheck*>(&error))
+        return WriteFailure::Cause::NoRoomToCheck;
+    if (dynamic_cast<const FolderGone*>(&error))
+        return WriteFailure::Cause::FolderGone;
+    if (dynamic_cast<const SaveIsNotAFile*>(&error))
+        return WriteFailure::Cause::NotAFile;
+    return WriteFailure::Cause::Other;
+}
+
 } // namespace
 
 bool PreferenceStore::Save() {
-    std::optional<std::string> damage;
-    for (bool setAside = false;; setAside = true) {
+    std::optional<std::string> damage; // Met by a write, which then goes to a new file.
+    for (;;) {
         try {
             if (damage) // Everything that is in memory goes to a new file.
-                Replace(fmt::format("failed a write ({})", *damage), false);
+                Replace(SetAsideCause::FailedWhilePlaying, fmt::format("failed a write ({})", *damage), false);
             Write();
             NoteTheFileAsLeft();
             if (std::exchange(m_failure, std::nullopt))
@@ -55,20 +68,14 @@ bool PreferenceStore::Save() {
                 sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
                 NoteTheFileAsLeft();
             }
-            if (!setAside && IsDamage(error)) {
+            if (!damage && IsDamage(error)) {
                 damage = error.what();
                 continue;
             }
             Fail({CauseOf(error), error.what()});
             return false;
-        } catch (const FolderGone& error) {
-            Fail({WriteFailure::Cause::FolderGone, error.what()});
-            return false;
-        } catch (const SaveIsNotAFile& error) {
-            Fail({WriteFailure::Cause::NotAFile, error.what()});
-            return false;
-        } catch (const std::exception& error) { // The file at the path cannot be used now, nor the folder.
-            Fail({WriteFailure::Cause::Other, error.what()});
+        } catch (const std::exception& error) {
+            Fail({CauseOf(error), error.what()});
             return false;
         }
     }
@@ -96,12 +103,18 @@ void PreferenceStore::FollowTheFileAtThePath() {
     m_lock.Take();
     const auto found = m_opened.AtPath(m_file);
     if (found == FileIdentity::Found::ChangedInPlace)
-        return Replace("was changed by another program while the game had it open", true);
+        return Replace(SetAsideCause::ChangedWhilePlaying, "was changed by another program while the game had it open",
+                       true);
+    if (found == FileIdentity::Found::Another && !Exists(m_file))
+        return Replace(SetAsideCause::ChangedWhilePlaying, "", true);
+    // A save of ours put in its place (a backup) was the player's change; anything else could not have been used.
     if (found == FileIdentity::Found::Another)
-        return Replace(Exists(m_file) ? "came in the place of the game's own while the game ran" : "", true);
+        return Replace(IsWholeSaveOnTheDisk(m_file) ? SetAsideCause::ChangedWhilePlaying
+                                                    : SetAsideCause::FailedWhilePlaying,
+                       "came in the place of the game's own while the game ran", true);
     // The store's own file, closed after a failure.
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside))
-        return Replace(fmt::format("cannot be used ({})", *problem), false);
+        return Replace(SetAsideCause::FailedWhilePlaying, fmt::format("cannot be used ({})", *problem), false);
     Open();
     m_writeWhole = true;
 }

@@ -18,9 +18,12 @@ PrivateCopy::PrivateCopy(const std::filesystem::path& file, const std::filesyste
                          const std::vector<std::string_view>& logs) {
     std::error_code unset;
     std::filesystem::path temporary = std::filesystem::temp_directory_path(unset);
-    std::string pattern = (unset ? "/tmp" : temporary) / "posy-lane-judge-XXXXXX";
+    if (unset)
+        temporary = "/tmp";
+    std::string pattern = temporary / "posy-lane-judge-XXXXXX";
     if (!mkdtemp(pattern.data()))
-        throw StoreUnavailable(fmt::format("Cannot check {}: {}.", file.string(), std::strerror(errno)));
+        throw NoRoomToCheck(fmt::format("Cannot check {} in a copy in the temporary folder {}: {}.", file.string(),
+                                        temporary.string(), std::strerror(errno)));
     m_folder = pattern;
     try {
         Copy(file, File(), std::numeric_limits<std::uintmax_t>::max());
@@ -45,8 +48,10 @@ Connection PrivateCopy::Open() const {
 
 void PrivateCopy::Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t limit) {
     std::ofstream copy(to, std::ios::binary);
-    if (!(copy << Contents(from, limit)).flush())
-        throw StoreUnavailable(fmt::format("Cannot check {}: there is no room for a copy.", from.string()));
+    const std::string contents = Contents(from, limit);
+    if (!(copy << contents).flush())
+        throw NoRoomToCheck(fmt::format("Cannot check {} in a copy: the temporary folder {} has no room for one.",
+                                        from.string(), to.parent_path().parent_path().string()));
 }
 
 } // namespace posy

@@ -14,6 +14,8 @@ namespace posy {
 inline constexpr std::array<std::string_view, 2> kLogs = {"-wal", "-journal"};
 /// Beside a file that is moved aside, all that belongs with it.
 inline const std::vector<std::string_view> kCompanions = {"-wal", "-journal", "-shm"};
+/// How much the longest of them adds to the file's name.
+inline constexpr std::size_t kLongestCompanion = std::string_view("-journal").size();
 
 /// The longest log of ours. The store plays its write-ahead log into the file once it passes 4 MB, so only the one
 /// write after that can take it further, and no write of a save comes near this.

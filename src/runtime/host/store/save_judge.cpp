@@ -140,4 +140,12 @@ bool IsWholeSave(sqlite3* database) {
     }
 }
 
+bool IsWholeSaveOnTheDisk(const std::filesystem::path& file) {
+    try {
+        return IsWholeSave(AsItIsOnTheDisk(file).database.get());
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
 } // namespace posy

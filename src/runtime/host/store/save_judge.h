@@ -30,5 +30,7 @@ void CreateOurTables(sqlite3* database);
 /// Whether the open file is sound and of ours, with a generation, as every file that the store makes is. Throws
 /// `SqlError` where it cannot be read for another reason than damage.
 bool IsWholeSave(sqlite3* database);
+/// Whether the file as it is on the disk, with no log played, is a sound save of ours. Never throws.
+bool IsWholeSaveOnTheDisk(const std::filesystem::path& file);
 
 } // namespace posy

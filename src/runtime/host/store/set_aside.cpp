@@ -31,7 +31,7 @@ void MoveFileAside(const std::filesystem::path& file, const std::filesystem::pat
     const bool isLink = std::filesystem::is_symlink(file, failure);
     std::filesystem::rename(file, target, failure);
     if (failure)
-        throw StoreUnavailable(fmt::format("Cannot move the damaged {}: {}.", file.string(), failure.message()));
+        throw CannotSetAside(fmt::format("Cannot move {} aside: {}.", file.string(), failure.message()));
     if (!isLink)
         MoveCompanions(file, target);
     LogWarning("The save file {} {}, and was moved to {}", file.string(), why, target.string());

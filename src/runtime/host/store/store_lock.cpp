@@ -5,20 +5,28 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace posy {
 namespace {
 
-// The lock is held on a file of its own beside the save, which outlives every reopening of the save and belongs to
-// that save alone, so that stores of other names can share a folder. Where the folder allows no new file, the save
-// file itself is locked: nothing can then delete or replace it either. Every copy takes both, so that one holding
-// only the second is seen by one that could make the first.
+// The lock is held first on a name that no file operation can take away: a socket's, bound in the system's abstract
+// namespace to the save's path, which the system frees with the process however it ends. So a copy started while the
+// save's folder is deleted, before the game has made it again, is refused as well. Beside it the lock is held on a
+// file of its own beside the save, which outlives every reopening of the save and belongs to that save alone, so that
+// stores of other names can share a folder; it still holds where the name does not (another spelling of the same
+// folder, a sandbox of its own). Where the folder allows no new file, the save file itself is locked: nothing can then
+// delete or replace it either. Every copy takes all three, so that one holding only the last is seen by one that could
+// make the lock file.
 
 bool IsSameFile(int descriptor, const std::filesystem::path& path) {
     struct stat held {
@@ -35,18 +43,36 @@ std::filesystem::path LockFileOf(const std::filesystem::path& save) {
     return save.string() + ".lock";
 }
 
+/// The save's path with its folder's links resolved, so that each spelling of a folder names it alike, as far as
+/// there is one; the file itself may be replaced by a link.
+std::string PathOfTheSave(const std::filesystem::path& save) {
+    std::error_code unknown;
+    const auto absolute = std::filesystem::absolute(save, unknown);
+    const auto folder = std::filesystem::weakly_canonical(absolute.parent_path(), unknown);
+    return ((unknown ? absolute.parent_path() : folder) / absolute.filename()).string();
+}
+
+/// A short name of its own for a path of any length, the same in every build of the game.
+std::uint64_t Fnv1a(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return hash;
+}
+
 } // namespace
 
 StoreLock::~StoreLock() {
     // Removed while still held: a copy that opened it meanwhile finds it gone once it has the lock, and makes another.
     if (m_lockFile >= 0 && IsSameFile(m_lockFile, LockFileOf(m_save)))
         unlink(LockFileOf(m_save).c_str());
-    for (const int held : {m_lockFile, m_saveFile})
+    for (const int held : {m_lockFile, m_saveFile, m_name})
         if (held >= 0)
             close(held);
 }
 
 void StoreLock::Take() {
+    TakeNameOfTheSave();
     if (m_lockFile < 0 || !IsSameFile(m_lockFile, LockFileOf(m_save))) // Gone with its folder, say.
         TakeLockFile();
     TakeSaveFile();
@@ -54,6 +80,28 @@ void StoreLock::Take() {
         throw StoreUnavailable(fmt::format("Cannot open {}: {}.",
                                            m_lockFileError == ENOENT ? m_save.string() : LockFileOf(m_save).string(),
                                            std::strerror(m_lockFileError)));
+}
+
+/// Where the system has no such names, or refuses one, the files alone lock.
+void StoreLock::TakeNameOfTheSave() {
+    if (m_name >= 0)
+        return;
+    const int name = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (name < 0)
+        return;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string text = fmt::format("posy-save/{:016x}", Fnv1a(PathOfTheSave(m_save)));
+    std::memcpy(address.sun_path + 1, text.data(), text.size()); // A leading zero puts it in no folder.
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + text.size());
+    if (bind(name, reinterpret_cast<const sockaddr*>(&address), size) == 0) {
+        m_name = name;
+        return;
+    }
+    const int error = errno;
+    close(name);
+    if (error == EADDRINUSE)
+        ThrowRunning(m_save);
 }
 
 void StoreLock::TakeLockFile() {

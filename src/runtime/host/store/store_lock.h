@@ -9,7 +9,7 @@
 namespace posy {
 
 /// Keeps a second copy of the game away from a save file for as long as it lives, across the file being moved aside,
-/// deleted or made again, and also where the file or its folder may only be read.
+/// deleted or made again, its folder too, and also where the file or its folder may only be read.
 class StoreLock {
 public:
     explicit StoreLock(std::filesystem::path save) : m_save(std::move(save)) {}
@@ -26,11 +26,13 @@ public:
     const std::string& NoteFound() const { return m_noteFound; }
 
 private:
+    void TakeNameOfTheSave();
     void TakeLockFile();
     void ReadNote();
     void TakeSaveFile();
 
     std::filesystem::path m_save;
+    int m_name = -1;
     int m_lockFile = -1;
     int m_lockFileError = 0;
     std::string m_noteFound;

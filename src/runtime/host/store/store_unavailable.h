@@ -17,4 +17,16 @@ public:
     using StoreUnavailable::StoreUnavailable;
 };
 
+/// A file that must be moved aside, as it is, cannot be.
+class CannotSetAside : public StoreUnavailable {
+public:
+    using StoreUnavailable::StoreUnavailable;
+};
+
+/// A file that must be judged in a private copy cannot be, for want of room in the temporary folder.
+class NoRoomToCheck : public StoreUnavailable {
+public:
+    using StoreUnavailable::StoreUnavailable;
+};
+
 } // namespace posy
