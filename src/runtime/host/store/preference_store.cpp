@@ -40,6 +40,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     } catch (const SqlError& error) {
         throw StoreUnavailable(fmt::format("Cannot read {}: {}.", m_file.string(), error.what()));
     }
+    NoteTheFileAsLeft(); // The first read makes the log.
     m_writeWhole = false;
 }
 
@@ -89,21 +90,30 @@ void PreferenceStore::CloseDatabase() {
     m_writeAheadLog = false;
 }
 
-/// Closes a file that is no longer at the path as the store left it, with no checkpoint: that would play the log
-/// into a file that nobody finds, or over the pages of another. The log beside the path, if it is still ours, goes
-/// too, so that it is never played into the file there now; all that it held is in memory.
+/// Closes a file that is no longer at the path as the store left it, or whose log is not, with no checkpoint: that
+/// would play the log into a file that nobody finds, or over the pages of another, or play what another put in the
+/// log. The log that the store wrote, if it is still as the store left it, goes too, so that it is never played into
+/// the file there now; all that it held is in memory.
 void PreferenceStore::LetGoOfTheFile() {
     sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_database.reset();
+    const bool logAsLeft = m_writeAheadLog && m_openedLog.AtPath(m_logFile) == FileIdentity::Found::AsLeft;
     m_writeAheadLog = false;
-    if (m_openedLog.AtPath(m_logFile) != FileIdentity::Found::Another)
+    if (logAsLeft)
         unlink(m_logFile.c_str());
     m_opened.Forget();
     m_openedLog.Forget();
 }
 
 bool PreferenceStore::IsFileAsLeft() const {
-    return m_database && m_opened.AtPath(m_file) == FileIdentity::Found::AsLeft;
+    return m_database && m_opened.AtPath(m_file) == FileIdentity::Found::AsLeft && IsLogAsLeft();
+}
+
+/// A log deleted while the game runs, or left behind where the file moved on and a link took its place, would take
+/// the writes where no start looks for them: SQLite keeps writing into the log that it has open, and a start looks
+/// for the log beside the file that the path leads to now.
+bool PreferenceStore::IsLogAsLeft() const {
+    return !m_writeAheadLog || m_openedLog.AtPath(LogsBase(m_file).string() + "-wal") == FileIdentity::Found::AsLeft;
 }
 
 /// After each write and checkpoint of its own, so that any other change to the file shows.
@@ -130,12 +140,23 @@ void PreferenceStore::Open() {
     // game begins on the file as it is on the disk.
     if (!sqlite3_db_readonly(database, "main")) {
         m_logIsNew = EndTheLog(database);
-        MakeOurTables(database);
+        MakeTheTablesItLacks();
     }
     m_logFile = LogsBase(m_file).string() + "-wal";
     m_writeAheadLog = false;
     UseWriteAheadLog();
     NoteTheFileAsLeft();
+}
+
+/// A file of the version before, in a folder that allows no journal beside it, goes on without the columns of its
+/// states until it can gain them: its writes then fail for want of room or leave, as any other would, and say so.
+void PreferenceStore::MakeTheTablesItLacks() {
+    try {
+        MakeOurTables(m_database.get());
+    } catch (const SqlError& error) {
+        if (IsDamage(error) || !HasOurTables(m_database.get()))
+            throw;
+    }
 }
 
 /// Where the log cannot be made (a full disk, a folder that refuses writes), the file keeps its own journal, and the
