@@ -132,6 +132,8 @@ TEST_F(PreferenceStoreTest, ALogThatLeavesThePathIsWrittenAgainWhereTheNextStart
     const auto synced = folder / "synced";
     const auto logFile = std::filesystem::path(file.string() + "-wal");
     const auto earlierLog = folder / "earlier-wal";
+    const auto twin = folder / "twin.db";
+    const auto twinLog = folder / "twin-wal";
     const struct {
         const char* name;
         std::function<void()> spoil;
@@ -145,6 +147,12 @@ TEST_F(PreferenceStoreTest, ALogThatLeavesThePathIsWrittenAgainWhereTheNextStart
          }},
         {"the log put back as an earlier copy of it",
          [&] { std::filesystem::copy_file(earlierLog, logFile, std::filesystem::copy_options::overwrite_existing); }},
+        {"the log of a copy that went on alike, put in its place within the tick of the game's own write",
+         [&] {
+             const auto time = std::filesystem::last_write_time(logFile);
+             std::filesystem::copy_file(twinLog, logFile, std::filesystem::copy_options::overwrite_existing);
+             std::filesystem::last_write_time(logFile, time);
+         }},
     };
     for (const auto& each : cases) {
         {
@@ -152,6 +160,17 @@ TEST_F(PreferenceStoreTest, ALogThatLeavesThePathIsWrittenAgainWhereTheNextStart
             Fill(earlier, 1);
             ASSERT_TRUE(earlier.Save());
         }
+        // A copy of the file whose log holds as many pages of another generation.
+        std::filesystem::copy_file(file, twin);
+        LeaveALog([&] {
+            PreferenceStore store(twin);
+            Fill(store, 2);
+            store.Save();
+            Fill(store, 4);
+            store.Save();
+            std::filesystem::copy_file(twin.string() + "-wal", twinLog);
+            _exit(0);
+        });
         LeaveALog([&] {
             PreferenceStore store(file);
             Fill(store, 2);

@@ -59,7 +59,7 @@ void FileIdentity::Note(const std::filesystem::path& path) {
 FileIdentity::Found FileIdentity::AtPath(const std::filesystem::path& path) const {
     struct stat found {};
     const bool there = stat(path.c_str(), &found) == 0;
-    if (m_noted && !m_noted->file && !there)
+    if (m_kind == Kind::WriteAheadLog && m_noted && !m_noted->file && !there)
         return Found::AsLeft;
     if (!m_noted || !m_noted->file || !there || found.st_dev != m_noted->file->st_dev ||
         found.st_ino != m_noted->file->st_ino)
@@ -73,7 +73,7 @@ FileIdentity::Found FileIdentity::AtPath(const std::filesystem::path& path) cons
 
 /// None where the file cannot be read, which then tells no content either.
 std::optional<std::uint64_t> FileIdentity::Digest(const std::filesystem::path& path) const {
-    if (m_content == Content::WriteAheadLog) {
+    if (m_kind == Kind::WriteAheadLog) {
         const int log = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat found {};
         if (log < 0)

@@ -14,16 +14,16 @@ namespace posy {
 /// known by its content.
 class FileIdentity {
 public:
-    /// How much of a file tells its content: the whole of it, or the end of a write-ahead log, whose every frame
-    /// carries a checksum of all the log before it.
-    enum class Content { Whole, WriteAheadLog };
+    /// A save file is told by all its bytes. A write-ahead log is told by its end, as its every frame carries a
+    /// checksum of all the log before it, and it may be not yet made, as SQLite makes it only when it is first used.
+    enum class Kind { SaveFile, WriteAheadLog };
     enum class Found {
-        AsLeft,         ///< The same file, unchanged since; or none, as none was noted.
+        AsLeft,         ///< The same file, unchanged since; or no log, as none was noted.
         ChangedInPlace, ///< The same file, changed by something else since.
         Another,        ///< Another file, or none where one was noted.
     };
 
-    explicit FileIdentity(Content content) : m_content(content) {}
+    explicit FileIdentity(Kind kind) : m_kind(kind) {}
 
     /// Notes the file at the path as it is now, or that there is none.
     void Note(const std::filesystem::path& path);
@@ -39,7 +39,7 @@ private:
 
     std::optional<std::uint64_t> Digest(const std::filesystem::path& path) const;
 
-    Content m_content;
+    Kind m_kind;
     std::optional<Noted> m_noted;
 };
 

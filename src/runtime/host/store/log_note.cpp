@@ -57,10 +57,12 @@ std::optional<Generation> ReadGeneration(sqlite3* database) {
     return generation;
 }
 
+/// A file of an earlier version that could not gain what it lacks raises what it has.
 void RaiseGeneration(sqlite3* database) {
-    Execute(database, HasStates(database)
-                          ? "UPDATE generation SET number = number + 1, went_on_from = state, state = randomblob(16)"
-                          : "UPDATE generation SET number = number + 1");
+    if (HasStates(database))
+        Execute(database, "UPDATE generation SET number = number + 1, went_on_from = state, state = randomblob(16)");
+    else if (Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation'").NextRow())
+        Execute(database, "UPDATE generation SET number = number + 1");
 }
 
 bool EndTheLog(sqlite3* database) {

@@ -154,6 +154,7 @@ void PreferenceStore::MakeTheTablesItLacks() {
     try {
         MakeOurTables(m_database.get());
     } catch (const SqlError& error) {
+        sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         if (IsDamage(error) || !HasOurTables(m_database.get()))
             throw;
     }

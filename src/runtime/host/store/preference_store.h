@@ -105,10 +105,10 @@ private:
     bool m_writeAheadLog = false;
     /// Set until a write lands in a file that holds everything in memory.
     bool m_writeWhole = true;
-    FileIdentity m_opened{FileIdentity::Content::Whole};
+    FileIdentity m_opened{FileIdentity::Kind::SaveFile};
     /// Where SQLite keeps the log of the file that the store opened.
     std::filesystem::path m_logFile;
-    FileIdentity m_openedLog{FileIdentity::Content::WriteAheadLog};
+    FileIdentity m_openedLog{FileIdentity::Kind::WriteAheadLog};
     /// Set while the next write begins a log, or writes into the file itself, and so raises the file's generation.
     bool m_logIsNew = true;
     std::unique_ptr<sqlite3, Closer> m_database;
