@@ -147,6 +147,7 @@ TEST_F(PreferenceStoreTest, AFileOfAnEarlierVersionIsOursAndGainsWhatItLacks) {
             EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}})) << earlier;
         }
         RunSql(file, "SELECT number, state, went_on_from FROM generation");
+        EXPECT_FALSE(PreferenceStore(file).SetAsideFile()) << earlier << ", once it gained what it lacked";
         std::filesystem::remove(file);
     }
 }
