@@ -31,18 +31,21 @@ bool Has(const std::vector<std::string_view>& logs, std::string_view log) {
     return std::ranges::find(logs, log) != logs.end();
 }
 
+bool HasGeneration(sqlite3* database) {
+    return Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation'").NextRow();
+}
+
 /// Whether the generation has the columns of its states, which a file of the version before gains when it is opened
 /// where it can be written.
 bool HasStates(sqlite3* database) {
-    Statement table(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation' AND sql LIKE '%went_on_from%'");
-    return table.NextRow();
+    return Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation' AND sql LIKE '%went_on_from%'")
+        .NextRow();
 }
 
 } // namespace
 
 std::optional<Generation> ReadGeneration(sqlite3* database) {
-    Statement table(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation'");
-    if (!table.NextRow())
+    if (!HasGeneration(database))
         return std::nullopt;
     const bool hasStates = HasStates(database);
     Statement select(database, hasStates ? "SELECT hex(save), number, hex(state), hex(went_on_from) FROM generation"
@@ -61,7 +64,7 @@ std::optional<Generation> ReadGeneration(sqlite3* database) {
 void RaiseGeneration(sqlite3* database) {
     if (HasStates(database))
         Execute(database, "UPDATE generation SET number = number + 1, went_on_from = state, state = randomblob(16)");
-    else if (Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation'").NextRow())
+    else if (HasGeneration(database))
         Execute(database, "UPDATE generation SET number = number + 1");
 }
 
