@@ -131,15 +131,51 @@ TEST_F(PreferenceStoreTest, ALockFileThatCannotBeWrittenCostsNoLog) {
     }));
 }
 
-/// A file of an earlier version is sound, and gains the table that it lacks when it is opened.
+/// Files of the earlier versions: with no generation, and with a generation that has no states.
+constexpr const char* kEarlierFiles[] = {
+    "INSERT INTO entries VALUES ('gold', 5)",
+    "CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL); INSERT INTO generation VALUES (x'01', 1);"
+    "INSERT INTO entries VALUES ('gold', 5)",
+};
+
+/// A file of an earlier version is sound, and gains what it lacks when it is opened.
 TEST_F(PreferenceStoreTest, AFileOfAnEarlierVersionIsOursAndGainsWhatItLacks) {
-    RunSql(file, kOurs + std::string("INSERT INTO entries VALUES ('gold', 5)"));
-    {
-        const PreferenceStore store(file);
-        EXPECT_FALSE(store.SetAsideFile());
-        EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}}));
+    for (const char* earlier : kEarlierFiles) {
+        RunSql(file, kOurs + std::string(earlier));
+        {
+            const PreferenceStore store(file);
+            EXPECT_FALSE(store.SetAsideFile()) << earlier;
+            EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}})) << earlier;
+        }
+        RunSql(file, "SELECT number, state, went_on_from FROM generation");
+        EXPECT_FALSE(PreferenceStore(file).SetAsideFile()) << earlier << ", once it gained what it lacked";
+        std::filesystem::remove(file);
     }
-    RunSql(file, "SELECT number FROM generation");
+}
+
+/// Where nothing can be made beside it, such a file cannot gain what it lacks: it is played all the same, and each
+/// write fails and says why, until the folder allows writing again.
+TEST_F(PreferenceStoreTest, AFileOfAnEarlierVersionInAFolderThatAllowsNoWritingIsPlayed) {
+    for (const char* earlier : kEarlierFiles) {
+        RunSql(file, kOurs + std::string(earlier));
+        GiveToPlayer(folder);
+        EXPECT_TRUE(PassesAsPlayer([&] {
+            std::ofstream{folder / "save.db.lock"};
+            std::filesystem::permissions(folder, Perms::owner_read | Perms::owner_exec);
+            PreferenceStore store(file);
+            EXPECT_EQ(store.Entries(), (NameMap<Value>{{"gold", std::int64_t{5}}})) << earlier;
+            store.Set("gold", std::int64_t{6});
+            EXPECT_FALSE(store.Save()) << earlier;
+            ASSERT_TRUE(store.LastFailure()) << earlier;
+            EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::ReadOnly) << earlier;
+            std::filesystem::permissions(folder, Perms::owner_all);
+            EXPECT_TRUE(store.Save()) << earlier;
+            log.Take();
+        })) << earlier;
+        EXPECT_EQ(PreferenceStore(file).Entries(), (NameMap<Value>{{"gold", std::int64_t{6}}})) << earlier;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
 }
 
 /// A log beside the save is judged in a copy in the temporary folder. Where that folder is full, the refusal at the

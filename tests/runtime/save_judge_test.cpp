@@ -7,11 +7,35 @@ using namespace store_test;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+/// Swaps the second and the fourth leaf of the entries, so that their keys are out of order, as pages of two files
+/// mixed leave them: every page is sound, and only the full check looks at the order of the keys.
+void PutTwoLeavesOutOfOrder(const std::filesystem::path& file) {
+    constexpr std::size_t kPage = 4096;
+    constexpr char kLeafOfATableWithoutRowIds = 0x0a;
+    std::string bytes = Contents(file);
+    std::vector<std::size_t> leaves;
+    for (std::size_t page = kPage; page < bytes.size(); page += kPage)
+        if (bytes[page] == kLeafOfATableWithoutRowIds)
+            leaves.push_back(page);
+    ASSERT_GE(leaves.size(), 4u);
+    std::swap_ranges(bytes.begin() + leaves[1], bytes.begin() + leaves[1] + kPage, bytes.begin() + leaves[3]);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndWhatCanBeReadIsKept) {
     const auto ours = [this] {
         PreferenceStore store(file);
         store.Set("gold", std::int64_t{5});
         store.Set("name", "Alice");
+        store.Save();
+    };
+    NameMap<Value> many;
+    for (int i = 0; i < kEntries; ++i)
+        many.emplace(std::to_string(i), TextOf(i));
+    const auto manyOfOurs = [&] {
+        PreferenceStore store(file);
+        for (const auto& [key, value] : many)
+            store.Set(key, value);
         store.Save();
     };
     const auto withOurs = [this](std::string sql) {
@@ -27,6 +51,7 @@ TEST_F(PreferenceStoreTest, AFileDamagedOrOfAnotherMakingIsSetAsideUnchangedAndW
         {"a damaged page of the rejected entries",
          [&] { ours(), Spoil(file, OffsetOfTable(file, "rejected")); },
          {{"gold", std::int64_t{5}}, {"name", "Alice"}}},
+        {"two pages of the entries out of order", [&] { manyOfOurs(), PutTwoLeavesOutOfOrder(file); }, many},
         {"entries of three columns",
          [&] {
              RunSql(file, "CREATE TABLE entries (key TEXT PRIMARY KEY, value, more) WITHOUT ROWID;"
@@ -141,6 +166,42 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
         changeOneInACrash();
         std::ofstream(file, std::ios::binary | std::ios::trunc) << backup;
     };
+    /// Two copies of one file each go on, so that both raise the number alike: the copy goes on for one session
+    /// and is closed, the file for `sessions` and then a crash, and the copy is put beside the crash's log.
+    const auto fork = folder / "fork.db";
+    const auto forkAndCrash = [&](int sessions) {
+        kept = ours(40);
+        std::filesystem::copy_file(file, fork);
+        for (int session = 1; session < sessions; ++session) {
+            PreferenceStore store(file);
+            store.Set("2", "went on");
+            store.Save();
+        }
+        changeOneInACrash();
+        {
+            PreferenceStore store(fork);
+            store.Set("1", "forked");
+            store.Save();
+        }
+        kept["1"] = "forked";
+        std::filesystem::rename(fork, file);
+        std::filesystem::remove(folder / "fork.db.lock");
+    };
+    /// A file of the version before, whose generation has a number and no state, and the log of a change that raised
+    /// it, left by a killed process.
+    const auto crashTheVersionBefore = [this] {
+        RunSql(file, std::string("PRAGMA journal_mode = WAL;") + kOurs +
+                         "CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL);"
+                         "INSERT INTO generation VALUES (x'01', 1); INSERT INTO entries VALUES ('0', 'old')");
+        LeaveALog([this] {
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            sqlite3_exec(database,
+                         "PRAGMA locking_mode = EXCLUSIVE; BEGIN; UPDATE entries SET value = 'changed';"
+                         "UPDATE generation SET number = number + 1; COMMIT",
+                         nullptr, nullptr, nullptr);
+        });
+    };
     const struct {
         const char* name;
         std::function<void()> make;
@@ -223,6 +284,21 @@ TEST_F(PreferenceStoreTest, AFileIsJudgedBeforeItsLogsArePlayedIntoIt) {
          },
          false,
          {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"the log of a crash beside a copy that went on from the same file, each raised once",
+         [&] { forkAndCrash(1); },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"the log of a crash raised once more than a copy that went on from the same file",
+         [&] { forkAndCrash(2); },
+         false,
+         {{"save.db-wal", "save.db.damaged-1-wal"}}},
+        {"the log of a crash of the version before, beside its file",
+         [&] {
+             kept = {{"0", "changed"}};
+             crashTheVersionBefore();
+         },
+         false,
+         {}},
         {"the write-ahead log of another database",
          [&] {
              kept = ours(40);

@@ -78,6 +78,16 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
          {{"posy-lane/save.db", "posy-lane/save.db.damaged-1"}},
          true,
          false},
+        {"a backup of the same size copied into the file within the tick of the game's own write",
+         [&] {
+             EXPECT_EQ(std::filesystem::file_size(saveFile), backup.size());
+             const auto time = std::filesystem::last_write_time(saveFile);
+             std::ofstream(saveFile, std::ios::binary | std::ios::trunc) << backup;
+             std::filesystem::last_write_time(saveFile, time); // As a clock of whole seconds, or ticks, leaves it.
+         },
+         {{"posy-lane/save.db", "posy-lane/save.db.damaged-1"}},
+         true,
+         false},
     };
     for (const auto& each : cases)
         for (const bool closed : {false, true}) {
@@ -169,6 +179,70 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheSaveCostsNothingThatItsLogHolds) 
         }
         EXPECT_EQ(SavedGeneration(), 1) << each.name;
         EXPECT_EQ(PreferenceStore(file).Find("after the folder") != nullptr, each.folderRemoved) << each.name;
+        log.Take();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+/// A log that leaves the place where SQLite keeps it, beside the file that the path leads to, while the game runs:
+/// the game would go on writing into the log it has open, where no start looks after a crash. The next save writes
+/// everything into a log where the next start looks, and a crash after it keeps the session.
+TEST_F(PreferenceStoreTest, ALogThatLeavesThePathIsWrittenAgainWhereTheNextStartLooks) {
+    const auto synced = folder / "synced";
+    const auto logFile = std::filesystem::path(file.string() + "-wal");
+    const auto earlierLog = folder / "earlier-wal";
+    const auto twin = folder / "twin.db";
+    const auto twinLog = folder / "twin-wal";
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"the log deleted", [&] { std::filesystem::remove(logFile); }},
+        {"the file moved to another folder, and a link to it put in its place",
+         [&] {
+             std::filesystem::create_directory(synced);
+             std::filesystem::rename(file, synced / "save.db");
+             std::filesystem::create_symlink(synced / "save.db", file);
+         }},
+        {"the log put back as an earlier copy of it",
+         [&] { std::filesystem::copy_file(earlierLog, logFile, std::filesystem::copy_options::overwrite_existing); }},
+        {"the log of a copy that went on alike, put in its place within the tick of the game's own write",
+         [&] {
+             const auto time = std::filesystem::last_write_time(logFile);
+             std::filesystem::copy_file(twinLog, logFile, std::filesystem::copy_options::overwrite_existing);
+             std::filesystem::last_write_time(logFile, time);
+         }},
+    };
+    for (const auto& each : cases) {
+        {
+            PreferenceStore earlier(file);
+            Fill(earlier, 1);
+            ASSERT_TRUE(earlier.Save());
+        }
+        // A copy of the file whose log holds as many pages of another generation.
+        std::filesystem::copy_file(file, twin);
+        LeaveALog([&] {
+            PreferenceStore store(twin);
+            Fill(store, 2);
+            store.Save();
+            Fill(store, 4);
+            store.Save();
+            std::filesystem::copy_file(twin.string() + "-wal", twinLog);
+            _exit(0);
+        });
+        LeaveALog([&] {
+            PreferenceStore store(file);
+            Fill(store, 2);
+            store.Save();
+            std::filesystem::copy_file(logFile, earlierLog);
+            Fill(store, 3);
+            store.Save();
+            each.spoil();
+            store.Save(); // The chance to save that follows, with nothing new.
+            _exit(0);
+        });
+        EXPECT_EQ(SavedGeneration(), 3) << each.name;
         log.Take();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -3,8 +3,9 @@
 # window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with its
 # save or folder deleted or a backup copied or moved over the save, with a folder put in place of the save and then a
 # crash, with a second copy that is refused (also while the folder is deleted, and ended while its box shows), a save
-# path too long, a display that goes away, beside a FIFO in place of the save's journal, and after a crash whose save
-# is replaced by an older copy, each followed by a new start.
+# path too long, a display that goes away, beside a FIFO in place of the save's journal, after a crash whose save is
+# replaced by an older copy, and to a crash after its log was deleted or its save moved behind a link, each followed
+# by a new start.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
@@ -228,8 +229,23 @@ end TERM
 cmp -s "$saves/save.db.damaged-1-wal" "$home/crash.db-wal" || fail "the crash's log was not moved aside as it was"
 grep -q "did not belong with it" "$home/errors" || fail "it did not say where the crash's log went"
 
+# The log is deleted while the game plays, or the save is moved into another folder and a link put in its place (as
+# one does to sync a save): the game would go on writing into a log where no start looks. The next chance to save
+# writes everything where the next start looks, so that a crash after it keeps the session.
+for spoil in 'rm "$saves/save.db-wal"' \
+    'mkdir "$home/synced" && mv "$saves/save.db" "$home/synced/" && ln -s "$home/synced/save.db" "$saves/save.db"'; do
+    starts=$(saved DDS_LoginDays)
+    play 360 640 8
+    sleep 34
+    [[ -s $saves/save.db-wal ]] || fail "before $spoil, the write after half a minute left no log"
+    eval "$spoil"
+    sleep 33
+    end KILL
+    expect_saved_start "$spoil and a crash"
+done
+
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
 wrote its save again after the save, its folder or a backup over it, kept its log beside a folder put in place of \
 the save, refused a second copy in a box (also while its folder was deleted) and a save path too long, took a box \
-away with its copy, started at once beside a FIFO, kept a crash's log out of an older copy of its save, and kept its \
-progress."
+away with its copy, started at once beside a FIFO, kept a crash's log out of an older copy of its save, kept its \
+session through a crash after its log was deleted or its save moved behind a link, and kept its progress."

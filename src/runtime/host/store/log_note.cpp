@@ -31,25 +31,41 @@ bool Has(const std::vector<std::string_view>& logs, std::string_view log) {
     return std::ranges::find(logs, log) != logs.end();
 }
 
+bool HasGeneration(sqlite3* database) {
+    return Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation'").NextRow();
+}
+
+/// Whether the generation has the columns of its states, which a file of the version before gains when it is opened
+/// where it can be written.
+bool HasStates(sqlite3* database) {
+    return Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation' AND sql LIKE '%went_on_from%'")
+        .NextRow();
+}
+
 } // namespace
 
 std::optional<Generation> ReadGeneration(sqlite3* database) {
-    Statement table(database, "SELECT 1 FROM sqlite_schema WHERE name = 'generation'");
-    if (!table.NextRow())
+    if (!HasGeneration(database))
         return std::nullopt;
-    Statement select(database, "SELECT hex(save), number FROM generation");
+    const bool hasStates = HasStates(database);
+    Statement select(database, hasStates ? "SELECT hex(save), number, hex(state), hex(went_on_from) FROM generation"
+                                         : "SELECT hex(save), number, '', '' FROM generation");
     if (!select.NextRow())
         throw SqlError(SQLITE_CORRUPT, "it has no generation");
-    Generation generation{select.Text(0), 0};
+    Generation generation{select.Text(0), 0, select.Text(2), select.Text(3)};
     const EntryValue number = select.Column(1);
-    if (!std::holds_alternative<std::int64_t>(number) || select.NextRow())
-        throw SqlError(SQLITE_CORRUPT, "its generation is not one number");
+    if (!std::holds_alternative<std::int64_t>(number) || (hasStates && generation.state.empty()) || select.NextRow())
+        throw SqlError(SQLITE_CORRUPT, "its generation is not one state");
     generation.number = std::get<std::int64_t>(number);
     return generation;
 }
 
+/// A file of an earlier version that could not gain what it lacks raises what it has.
 void RaiseGeneration(sqlite3* database) {
-    Execute(database, "UPDATE generation SET number = number + 1");
+    if (HasStates(database))
+        Execute(database, "UPDATE generation SET number = number + 1, went_on_from = state, state = randomblob(16)");
+    else if (HasGeneration(database))
+        Execute(database, "UPDATE generation SET number = number + 1");
 }
 
 bool EndTheLog(sqlite3* database) {
@@ -69,8 +85,12 @@ bool LogsContinue(const std::optional<Generation>& alone, const std::optional<Ge
         return !writeAhead || IsWriteAheadLogOf(note, file);
     if (!alone || !played || alone->save != played->save)
         return false;
-    const std::int64_t step = played->number - alone->number;
-    return step == 0 || (step == 1 && !journal) || (step == -1 && !writeAhead);
+    if (alone->state.empty() || played->state.empty()) {
+        const std::int64_t step = played->number - alone->number;
+        return step == 0 || (step == 1 && !journal) || (step == -1 && !writeAhead);
+    }
+    return played->state == alone->state || (played->wentOnFrom == alone->state && !journal) ||
+           (alone->wentOnFrom == played->state && !writeAhead);
 }
 
 } // namespace posy

@@ -47,6 +47,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     } catch (const SqlError& error) {
         throw StoreUnavailable(fmt::format("Cannot read {}: {}.", m_file.string(), error.what()));
     }
+    NoteTheFileAsLeft(); // The first read makes the log.
     if (m_setAside) { // The new file holds all that the game that stopped held.
         m_keptFromSetAside = m_entries.size();
         m_whySetAside = SetAsideCause::FailedWhilePlaying;
@@ -113,9 +114,10 @@ void PreferenceStore::CloseDatabase() {
     m_writeAheadLog = false;
 }
 
-/// Closes a file that is no longer at the path as the store left it, or that is damaged, with no checkpoint: that
-/// would play the log into a file that nobody finds, or over the pages of another. The log stays where it is, as all
-/// that it holds may be saved nowhere else on the disk; it goes only once a new file holds everything (`Replace`).
+/// Closes a file that is no longer at the path as the store left it, or whose log is not, or that is damaged, with no
+/// checkpoint: that would play the log into a file that nobody finds, or over the pages of another, or play what
+/// another put in the log. The log stays where it is, as all that it holds may be saved nowhere else on the disk; it
+/// goes only once a new file holds everything (`Replace`).
 void PreferenceStore::LetGoOfTheFile() {
     sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_database.reset();
@@ -130,7 +132,7 @@ void PreferenceStore::Replace(SetAsideCause cause, std::string_view why, bool dr
         LetGoOfTheFile();
     const int number = WriteReplacement(m_file, m_entries);
     m_opened.Forget(); // From here on the new file is the newest state, and the one at the path is never opened again.
-    if (dropOurLog && m_openedLog.AtPath(m_logFile) != FileIdentity::Found::Another)
+    if (dropOurLog && m_openedLog.AtPath(m_logFile) == FileIdentity::Found::AsLeft)
         unlink(m_logFile.c_str());
     m_openedLog.Forget();
     if (auto setAside = PutReplacementInPlace(m_file, number, why)) {
@@ -146,7 +148,14 @@ void PreferenceStore::Replace(SetAsideCause cause, std::string_view why, bool dr
 }
 
 bool PreferenceStore::IsFileAsLeft() const {
-    return m_database && m_opened.AtPath(m_file) == FileIdentity::Found::AsLeft;
+    return m_database && m_opened.AtPath(m_file) == FileIdentity::Found::AsLeft && IsLogAsLeft();
+}
+
+/// A log deleted while the game runs, or left behind where the file moved on and a link took its place, would take
+/// the writes where no start looks for them: SQLite keeps writing into the log that it has open, and a start looks
+/// for the log beside the file that the path leads to now.
+bool PreferenceStore::IsLogAsLeft() const {
+    return !m_writeAheadLog || m_openedLog.AtPath(LogsBase(m_file).string() + "-wal") == FileIdentity::Found::AsLeft;
 }
 
 /// After each write and checkpoint of its own, so that any other change to the file shows.
@@ -173,12 +182,24 @@ void PreferenceStore::Open() {
     // game begins on the file as it is on the disk.
     if (!sqlite3_db_readonly(database, "main")) {
         m_logIsNew = EndTheLog(database);
-        MakeOurTables(database);
+        MakeTheTablesItLacks();
     }
     m_logFile = LogsBase(m_file).string() + "-wal";
     m_writeAheadLog = false;
     UseWriteAheadLog();
     NoteTheFileAsLeft();
+}
+
+/// A file of the version before, in a folder that allows no journal beside it, goes on without the columns of its
+/// states until it can gain them: its writes then fail for want of room or leave, as any other would, and say so.
+void PreferenceStore::MakeTheTablesItLacks() {
+    try {
+        MakeOurTables(m_database.get());
+    } catch (const SqlError& error) {
+        sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (IsDamage(error) || !HasOurTables(m_database.get()))
+            throw;
+    }
 }
 
 /// Where the log cannot be made (a full disk, a folder that refuses writes), the file keeps its own journal, and the

@@ -62,8 +62,9 @@ public:
     /// new one, whole before anything is moved (see `WriteReplacement`); so is everything after a deletion, folder and
     /// all. Never throws.
     bool Save();
-    /// Whether the file at the path is the one that the store has open, as it last left it. When it is not, the next
-    /// save writes everything, changed or not.
+    /// Whether the file at the path is the one that the store has open, as it last left it, and its log is where SQLite
+    /// looks for it beside that file, as the store last left it too. When they are not, the next save writes
+    /// everything, changed or not.
     bool IsFileAsLeft() const;
 
     const std::filesystem::path& File() const { return m_file; }
@@ -95,7 +96,9 @@ private:
     void CloseDatabase();
     void LetGoOfTheFile();
     void NoteTheFileAsLeft();
+    bool IsLogAsLeft() const;
     void MakeTheFolderAgain() const;
+    void MakeTheTablesItLacks();
     void UseWriteAheadLog();
     void ReadEntries();
     void Replace(SetAsideCause cause, std::string_view why, bool dropOurLog);
@@ -112,9 +115,10 @@ private:
     bool m_writeAheadLog = false;
     /// Set until a write lands in a file that holds everything in memory.
     bool m_writeWhole = true;
-    FileIdentity m_opened;
+    FileIdentity m_opened{FileIdentity::Kind::SaveFile};
+    /// Where SQLite keeps the log of the file that the store opened.
     std::filesystem::path m_logFile;
-    FileIdentity m_openedLog;
+    FileIdentity m_openedLog{FileIdentity::Kind::WriteAheadLog};
     /// Set while the next write begins a log, or writes into the file itself, and so raises the file's generation.
     bool m_logIsNew = true;
     std::unique_ptr<sqlite3, Closer> m_database;

@@ -112,7 +112,9 @@ void PreferenceStore::FollowTheFileAtThePath() {
         return Replace(IsWholeSaveOnTheDisk(m_file) ? SetAsideCause::ChangedWhilePlaying
                                                     : SetAsideCause::FailedWhilePlaying,
                        "came in the place of the game's own while the game ran", true);
-    // The store's own file, closed after a failure.
+    // The store's own file: closed after a failure, or open with its log no longer as the store left it.
+    if (m_database)
+        LetGoOfTheFile();
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside))
         return Replace(SetAsideCause::FailedWhilePlaying, fmt::format("cannot be used ({})", *problem), false);
     Open();

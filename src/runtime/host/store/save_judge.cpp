@@ -19,18 +19,24 @@
 namespace posy {
 namespace {
 
-/// How this game makes its tables, as SQLite keeps the statements, in the order of their names.
+/// How this game makes its tables, as SQLite keeps the statements, in the order of their names. The generation's is
+/// as SQLite leaves it once the columns of its states are added to a file of the version before.
 constexpr std::array<std::string_view, 3> kTables = {
     "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
-    "CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL)",
+    "CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL, state BLOB, went_on_from BLOB)",
     "CREATE TABLE rejected (key TEXT, value, reason TEXT)",
 };
+/// A file of the version before, whose generation has no states yet.
+constexpr std::array<std::string_view, 3> kTablesBefore = {
+    kTables[0], "CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL)", kTables[2]};
 /// A file of an earlier version, which gains the rest when it is opened.
 constexpr std::array<std::string_view, 2> kEarlierTables = {kTables[0], kTables[2]};
 
-/// A quick check reads every page, so it finds damage wherever it is, and not only in the entries.
+/// The full check reads every page, so it finds damage wherever it is, and not only in the entries; and it finds a
+/// key held twice, as pages of two files mixed would leave it, which the quick check passes. At the size of a save it
+/// takes a few milliseconds.
 void CheckWhole(sqlite3* database) {
-    Statement check(database, "PRAGMA quick_check(1)");
+    Statement check(database, "PRAGMA integrity_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok")
         throw SqlError(SQLITE_CORRUPT, "it fails its integrity check");
 }
@@ -44,7 +50,8 @@ std::optional<Generation> Judge(sqlite3* database) {
 
 void CreateTables(sqlite3* database, const std::vector<std::string_view>& tables) {
     Execute(database,
-            fmt::format("{}; INSERT INTO generation VALUES (randomblob(16), 0)", fmt::join(tables, "; ")).c_str());
+            fmt::format("{}; INSERT INTO generation VALUES (randomblob(16), 0, randomblob(16), NULL)", fmt::join(tables, "; "))
+                .c_str());
 }
 
 /// A name that opens the file as it is on the disk, ignoring any log beside it and writing nothing anywhere.
@@ -109,7 +116,8 @@ bool HasOurTables(sqlite3* database) {
     std::vector<std::string> found;
     for (Statement select(database, "SELECT sql FROM sqlite_schema ORDER BY name"); select.NextRow();)
         found.push_back(select.Text(0));
-    if (!found.empty() && !std::ranges::equal(found, kTables) && !std::ranges::equal(found, kEarlierTables))
+    if (!found.empty() && !std::ranges::equal(found, kTables) && !std::ranges::equal(found, kTablesBefore) &&
+        !std::ranges::equal(found, kEarlierTables))
         throw SqlError(SQLITE_CORRUPT, "its tables are not the game's");
     return !found.empty();
 }
@@ -117,8 +125,13 @@ bool HasOurTables(sqlite3* database) {
 void MakeOurTables(sqlite3* database) {
     std::vector<std::string_view> missing(kTables.begin(), kTables.end());
     if (HasOurTables(database)) {
-        if (ReadGeneration(database))
+        if (const auto generation = ReadGeneration(database)) {
+            if (generation->state.empty())
+                Execute(database, "BEGIN; ALTER TABLE generation ADD COLUMN state BLOB;"
+                                  "ALTER TABLE generation ADD COLUMN went_on_from BLOB;"
+                                  "UPDATE generation SET state = randomblob(16); COMMIT");
             return;
+        }
         missing = {kTables[1]};
     }
     Execute(database, "BEGIN");

@@ -23,7 +23,7 @@ std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std:
 /// new one.
 bool HasOurTables(sqlite3* database);
 /// Makes those of the game's tables that the file lacks: all in a new file, the generation in one of an earlier
-/// version.
+/// version, and the columns of its states in one of the version before.
 void MakeOurTables(sqlite3* database);
 /// Makes all of the game's tables in a file that has none, within the transaction under way.
 void CreateOurTables(sqlite3* database);
