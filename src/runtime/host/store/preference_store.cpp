@@ -48,7 +48,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
         throw StoreUnavailable(fmt::format("Cannot read {}: {}.", m_file.string(), error.what()));
     }
     NoteTheFileAsLeft(); // The first read makes the log.
-    if (m_setAside) { // The new file holds all that the game that stopped held.
+    // A replacement that a stopped game left whole holds all that the game held.
+    if (m_setAside) {
         m_keptFromSetAside = m_entries.size();
         m_whySetAside = SetAsideCause::FailedWhilePlaying;
     }

@@ -49,9 +49,9 @@ std::optional<Generation> Judge(sqlite3* database) {
 }
 
 void CreateTables(sqlite3* database, const std::vector<std::string_view>& tables) {
-    Execute(database,
-            fmt::format("{}; INSERT INTO generation VALUES (randomblob(16), 0, randomblob(16), NULL)", fmt::join(tables, "; "))
-                .c_str());
+    Execute(database, fmt::format("{}; INSERT INTO generation VALUES (randomblob(16), 0, randomblob(16), NULL)",
+                                  fmt::join(tables, "; "))
+                          .c_str());
 }
 
 /// A name that opens the file as it is on the disk, ignoring any log beside it and writing nothing anywhere.
