@@ -10,6 +10,7 @@ namespace {
 
 using namespace store_test;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// A FIFO would stop the game before any window, and a device would swallow the save and gain a journal beside it.
 TEST_F(PreferenceStoreTest, APathThatIsNotAFileIsRefusedAtOnceAndNothingIsMade) {
@@ -183,6 +184,26 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheSaveCostsNothingThatItsLogHolds) 
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+}
+
+/// A new time with nothing else changed (`touch save.db`), by a backup tool or a sync, changes nothing: nothing goes
+/// aside, and the writes go on into the file as they were.
+TEST_F(PreferenceStoreTest, ASaveWhoseTimeAloneChangesIsStillTheGamesOwn) {
+    PreferenceStore store(file);
+    Fill(store, 1);
+    ASSERT_TRUE(store.Save());
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::hours(1));
+    EXPECT_TRUE(store.IsFileAsLeft());
+    Fill(store, 2);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.SetAsideFile());
+    for (const auto& each : Listing(folder))
+        EXPECT_THAT(each.string(), Not(HasSubstr("damaged")));
+    const NameMap<Value> written = store.Entries();
+    store.~PreferenceStore();
+    new (&store) PreferenceStore(file);
+    EXPECT_EQ(store.Entries(), written);
+    EXPECT_FALSE(store.SetAsideFile());
 }
 
 /// A log that leaves the place where SQLite keeps it, beside the file that the path leads to, while the game runs:

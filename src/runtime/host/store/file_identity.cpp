@@ -9,6 +9,7 @@
 #include <ctime>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace posy {
 namespace {
@@ -24,6 +25,11 @@ bool MayHideAChange(const struct stat& file) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return now.tv_sec < file.st_mtim.tv_sec + kCoarsestTick;
+}
+
+bool SameStat(const struct stat& noted, const struct stat& found) {
+    return found.st_size == noted.st_size && found.st_mtim.tv_sec == noted.st_mtim.tv_sec &&
+           found.st_mtim.tv_nsec == noted.st_mtim.tv_nsec;
 }
 
 std::uint64_t Hash(std::string_view bytes) {
@@ -46,13 +52,18 @@ std::uint64_t LogDigest(int log, off_t size) {
 
 } // namespace
 
+/// A save file is known by its content too, so that a change of its time alone (`touch`) is no change. Its content
+/// changes only when a log is played into it, so it is read again only when its size or time has changed.
 void FileIdentity::Note(const std::filesystem::path& path) {
     struct stat found {};
-    m_noted = Noted{};
+    const std::optional<Noted> before = std::exchange(m_noted, Noted{});
     if (stat(path.c_str(), &found) != 0)
         return;
     m_noted->file = found;
-    if (MayHideAChange(found))
+    m_noted->recent = MayHideAChange(found);
+    if (m_kind == Kind::SaveFile && before && before->file && !before->recent && SameStat(*before->file, found))
+        m_noted->digest = before->digest;
+    else if (m_kind == Kind::SaveFile || m_noted->recent)
         m_noted->digest = Digest(path);
 }
 
@@ -64,11 +75,11 @@ FileIdentity::Found FileIdentity::AtPath(const std::filesystem::path& path) cons
     if (!m_noted || !m_noted->file || !there || found.st_dev != m_noted->file->st_dev ||
         found.st_ino != m_noted->file->st_ino)
         return Found::Another;
-    const struct stat& noted = *m_noted->file;
-    const bool unchanged = found.st_size == noted.st_size && found.st_mtim.tv_sec == noted.st_mtim.tv_sec &&
-                           found.st_mtim.tv_nsec == noted.st_mtim.tv_nsec &&
-                           (!m_noted->digest || Digest(path) == m_noted->digest);
-    return unchanged ? Found::AsLeft : Found::ChangedInPlace;
+    const bool sameStat = SameStat(*m_noted->file, found);
+    if (sameStat && !m_noted->recent)
+        return Found::AsLeft;
+    const bool sameContent = m_noted->digest && Digest(path) == m_noted->digest;
+    return sameContent && (sameStat || m_kind == Kind::SaveFile) ? Found::AsLeft : Found::ChangedInPlace;
 }
 
 /// None where the file cannot be read, which then tells no content either.

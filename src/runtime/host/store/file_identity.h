@@ -11,7 +11,7 @@ namespace posy {
 /// A file as the store last left it: where it is on the disk, its size and when it last changed. A copy poured into
 /// the same file (`cp backup.db save.db`) keeps its place on the disk but not its time of change, unless it comes
 /// within the tick of the file system's clock that the store's own write came in: a file noted that recently is also
-/// known by its content.
+/// known by its content. A save file is known by its content always, so that a new time alone (`touch`) is no change.
 class FileIdentity {
 public:
     /// A save file is told by all its bytes. A write-ahead log is told by its end, as its every frame carries a
@@ -33,7 +33,10 @@ public:
 private:
     struct Noted {
         std::optional<struct stat> file;
-        /// Where the time of change may not yet show a later change.
+        /// Noted within the tick of the file system's clock, where the time of change may not yet show a later
+        /// change.
+        bool recent = false;
+        /// The save file's always; the log's where it was noted recently.
         std::optional<std::uint64_t> digest;
     };
 
