@@ -13,6 +13,7 @@
 #include "land/screens/plots/obj_sel_seed_col_land.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
+#include "runtime/ui/button.h"
 #include "runtime/ui/trigger.h"
 #include "tasks/rules/families/land_unlock_task_mgr.h"
 #include "tasks/rules/features/system_open_mgr.h"
@@ -72,7 +73,7 @@ void LandItem::Bind() {
     OnClick("BtnWater", [this] { OnBtnWaterClick(); });
     BindTip("TextUnloclTip", "AfterUnlockTipShowAnimCall");
     BindTip("ObjUseEnergyTip", "AfterUseEnergyAnimShow");
-    BindTip("ObjEnergyNotEnoughTip", "AfterEnergyNotEnoughAnimShow");
+    BindTip("ObjEnergyNotEnoughTip", "AfterEnergyNotEnoughAnimShow", [this] { SetLandTappable(true); });
 
     LandItemMgr::Inst().AddLandItem(m_nLandId, this);
     LandUnlockTaskMgr::Inst().unlockConditionChanged.Add(*this, [this](int landId) {
@@ -83,8 +84,11 @@ void LandItem::Bind() {
 }
 
 // Each tip has an animator of its own, so that none cuts another short.
-void LandItem::BindTip(std::string_view path, std::string endEvent) {
-    Child<Animator>(path).OnEvent(*this, std::move(endEvent), [this, path] { Child(path).Hide(); });
+void LandItem::BindTip(std::string_view path, std::string endEvent, Action atEnd) {
+    Child<Animator>(path).OnEvent(*this, std::move(endEvent), [this, path, atEnd] {
+        Child(path).Hide();
+        CallIfSet(atEnd);
+    });
 }
 
 void LandItem::ShowTip(std::string_view path, std::string_view clip) const {
@@ -170,12 +174,18 @@ void LandItem::OnBtnWaterClick() {
         ShowEnergyShortage();
 }
 
+// The plot takes no tap until the shortage's tip has played, a moment before the can goes and the plot shows again.
 void LandItem::ShowEnergyShortage() {
     SetWateringShown(false);
+    SetLandTappable(false);
     ObjLandWater::TakeFor(Obj()).PlayShakeAnim(WhileAlive(*this, [this] { SetWateringShown(true); }));
     ShowTip("ObjEnergyNotEnoughTip", "LandItemEnergyNotEnoughTipShowAnim");
     PlaySound(SoundType::tips_qipao);
     GuideToMoreEnergy();
+}
+
+void LandItem::SetLandTappable(bool tappable) const {
+    Child<Button>("BtnLand").SetInteractable(tappable);
 }
 
 void LandItem::SetWateringShown(bool shown) const {

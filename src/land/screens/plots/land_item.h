@@ -30,7 +30,7 @@ private:
     enum class Growth { None, Sprout, Bud, Bloom };
 
     void Bind() override;
-    void BindTip(std::string_view path, std::string endEvent);
+    void BindTip(std::string_view path, std::string endEvent, Action atEnd = {});
     LandStateData State() const { return LandItemMgr::Inst().GetLandStateByLandId(m_nLandId); }
     bool IsNextToUnlock() const { return m_nLandId == LandItemMgr::Inst().GetNextUnlockLandItemId(); }
 
@@ -43,6 +43,7 @@ private:
     void OnBtnLandClick();
     void OnBtnWaterClick();
     void ShowEnergyShortage();
+    void SetLandTappable(bool tappable) const;
     void SetWateringShown(bool shown) const;
 
     int m_nLandId = 0;
