@@ -126,7 +126,10 @@ void LandItem::RefreshUnlockTag() const {
     const bool isReady = IsNextToUnlock() && MeetsUnlockNeeds(m_nLandId);
     SetShown("UnlockTag", IsNextToUnlock() && !isReady);
     SetShown("UnlockTag1", isReady);
-    SetShown("EffectCanUnlock", isReady);
+    // Its sparkle starts again at each look, as the player's level or gold or the task moves on.
+    SetShown("EffectCanUnlock", false);
+    if (isReady)
+        PlayEffect("EffectCanUnlock");
 }
 
 void LandItem::ShowPlant(Growth growth) {
