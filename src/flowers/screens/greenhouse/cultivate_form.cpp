@@ -61,8 +61,8 @@ void CultivateForm::AfterShowAnim() {
         Pen(penIndex).PlayUnlockEffect();
 }
 
+// The drawer stays as it is while the form shrinks away; the next opening puts it away at once.
 void CultivateForm::OnHide() {
-    SeedDrawer().HideContent();
     for (int penIndex = 1; penIndex <= kPenCount; ++penIndex)
         FlowerCultivateMgr::Inst().SetCultivatePenItem(penIndex, nullptr);
 }
