@@ -16,10 +16,6 @@ namespace {
 
 class EconomyScreens : public SettledGame {
 protected:
-    void Play(std::initializer_list<std::string> lines) {
-        for (const std::string& line : lines)
-            driver.Execute(line);
-    }
     static ObjAllRewardTips& Tips() { return *UIMgr::Shared<ObjAllRewardTips>(); }
 };
 

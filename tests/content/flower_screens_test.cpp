@@ -10,10 +10,6 @@ namespace {
 
 class FlowerScreens : public SettledGame {
 protected:
-    void Play(std::initializer_list<std::string> lines) {
-        for (const std::string& line : lines)
-            driver.Execute(line);
-    }
     /// The places of the shown cells of a list, from the left end of its content and from `fromTop` of it or its
     /// middle line.
     static std::vector<Vec2> Places(const Object& content, bool fromTop) {
