@@ -1,6 +1,10 @@
 #include "content/settled_game.h"
 #include "flowers/rules/gene_config_mgr.h"
+#include "framework/app/ui_mgr.h"
+#include "hud/info/tool_tip_form.h"
 #include "playtest/object_paths.h"
+#include "runtime/core/strings.h"
+#include "runtime/ui/button.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -80,6 +84,26 @@ TEST_F(FlowerScreens, TheGreenhouseOffersItsFlowersThreeToARow280And300ApartWith
         }
         const float count = static_cast<float>(stars.size());
         ExpectPlaces(stars, [count](int k) { return Vec2(40 * static_cast<float>(k) - 20 * (count - 1), 100); });
+    }
+}
+
+// An empty need cell takes no tap. A click that reaches it anyway, raised on its buttons, explains nothing and leads
+// nowhere.
+TEST_F(FlowerScreens, AClickThatReachesAnEmptyNeedCellDoesNothing) {
+    const struct {
+        const char* form;
+        const char* cell;
+    } cases[] = {{"FlowerStarUpForm 13002_1", "BtnNeedItem3"}, {"GeneLabForm 0", "ImgConditionBg4"}};
+    for (const auto& [form, cell] : cases) {
+        SCOPED_TRACE(form);
+        Play({fmt::format("form {}", form), "wait 1.5"});
+        ASSERT_FALSE(Locate(fmt::format("{}/ImgItemIcon", cell)).IsActiveInTree()) << "the cell is empty";
+        for (const char* button : {"BtnTip", "BtnAdd"})
+            EXPECT_NO_THROW(Locate(fmt::format("{}/{}", cell, button)).Get<Button>().clicked()) << button;
+        Play({"wait 0.6"});
+        EXPECT_FALSE(UIMgr::Shared<ToolTipForm>()->Obj().IsActiveInTree());
+        EXPECT_TRUE(Locate(std::string(Split(form, ' ').front())).IsActiveInTree()) << "the form stays open";
+        Play({"back", "wait 0.6"});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/settled_game.h"
 #include "economy/rules/item_mgr.h"
+#include "economy/screens/obj_sprites.h"
 #include "explore/rules/pet_explore_mgr.h"
 #include "framework/app/ui_mgr.h"
 #include "framework/ui/form_mgr.h"
@@ -192,6 +193,67 @@ TEST_F(ShopScreens, TheMakingFormMarksOnlyThePickedFlowerAndListsFlowersInTheirP
                {"VaseFlowerNeed3", "x", "90"},
                {"VaseFlowerNeed4", "x", "270"},
                {"VaseFlowerNeed4", "shown", "shown"}});
+}
+
+/// The parts 1 to 3 in the order in which they stand from the left, each at `x(part)`.
+std::vector<int> FromTheLeft(const std::function<float(int)>& x) {
+    std::vector<int> parts{1, 2, 3};
+    std::ranges::sort(parts, std::less{}, x);
+    return parts;
+}
+
+float WorldX(const std::string& path) {
+    return Locate(path).WorldPosition().x;
+}
+
+// The need lines stand in the parts' order; the tabs, and every good in the vase, must read the same from the left.
+TEST_F(ShopScreens, TheMakingFormNamesTheThreePartsInOneOrderFromTheLeft) {
+    Play({"form FlowerShopTypeMakeForm 0", "wait 0.6"});
+    const std::vector<int> tabs = FromTheLeft([](int part) { return WorldX(fmt::format("BtnFlowerSel{}", part)); });
+
+    struct Composed {
+        int goodId;
+        std::initializer_list<std::string_view> taps;
+    };
+    const Composed composed[] = {
+        {14000,
+         {"tap BtnFlowerSel1", "tap VaseFlowerItem13003", "tap BtnFlowerSel2", "tap VaseFlowerItem13001",
+          "tap BtnFlowerSel3", "tap VaseFlowerItem13002"}},
+        {14008,
+         {"tap FlowerShopTypeMakeForm/ObjContent/BtnRight", "wait 0.6", "tap BtnFlowerSel1", "tap VaseFlowerItem13008",
+          "tap BtnFlowerSel2", "tap VaseFlowerItem13009", "tap BtnFlowerSel3", "tap VaseFlowerItem13007"}}};
+    for (const auto& [goodId, taps] : composed) {
+        Play(taps);
+        const VaseGoodsData& good = *VaseGoodsConfigMgr::Inst().GetVaseGoodsDataById(goodId);
+        ASSERT_TRUE(Locate("ObjVaseFlowerNeed").IsActiveInTree()) << "good " << goodId << " is composed";
+        // A need line is known by the flower that it pictures.
+        const auto needLineOf = [&](int part) {
+            const std::string icon = ObjSprites::GetIconSpriteByItemTypeAndItemId(good.Flowers[part - 1].FlowerId);
+            for (int line = 1; line <= kVasePartCount; ++line) {
+                const std::string path = fmt::format("VaseFlowerNeed{}", line);
+                if (Locate(path + "/ImgVaseFlowerTag").Get<Image>().SpriteName() == icon)
+                    return WorldX(path);
+            }
+            ADD_FAILURE() << "no need line for part " << part << " of good " << goodId;
+            return 0.0f;
+        };
+        EXPECT_EQ(FromTheLeft(needLineOf), tabs) << "good " << goodId;
+    }
+
+    // Each flower is drawn under the layer that its row names.
+    auto& vase = Locate("VaseSelItem2/VaseGoodMake").Get<VaseGoodTemplate>();
+    const auto drawnX = [&vase](int part) {
+        float x = 0;
+        ForEachBelow(vase.Obj(), [&](const Object& below) {
+            if (below.Name() == fmt::format("ImgVaseFlower{}", part))
+                x = below.WorldPosition().x;
+        });
+        return x;
+    };
+    for (const int goodId : VaseGoodsConfigMgr::Inst().GetVaseGoodIds()) {
+        vase.SetVaseGoodId(goodId);
+        EXPECT_EQ(FromTheLeft(drawnX), tabs) << "good " << goodId;
+    }
 }
 
 TEST_F(ShopScreens, TheSalePickerListsEachGoodInItsPlaceOnAPlainCell) {

@@ -91,6 +91,29 @@ TEST_F(TaskScreens, TheHandPointsWhereATapReachesThePlaceAndThenLeaves) {
     }
 }
 
+// The i-th row of either list stands at (455, -140 - 240 i) from the top left of the content, which is 240 for each
+// row and 40 more high.
+TEST_F(TaskScreens, TheTaskCentreStandsEachRowInItsPlace) {
+    Play({"form TaskCenterForm 1_0", "wait 0.6"});
+    for (const std::string tab : {"ObjDailyTaskContent", "ObjDevelopTaskContent"}) {
+        if (tab == "ObjDevelopTaskContent")
+            Play({"tap BtnDevelopTask", "wait 0.2"});
+        const Object& content = Locate(tab + "/ScrollTaskItems/Viewport/Content");
+        const Vec2 topLeft{content.LocalRect().min.x, content.LocalRect().max.y};
+        int rows = 0;
+        for (const Object* row : content.Children()) {
+            if (!row->IsActiveInTree())
+                continue;
+            const Vec2 place = row->Position() - topLeft;
+            EXPECT_EQ(place.x, 455) << tab << ", row " << rows;
+            EXPECT_EQ(place.y, static_cast<float>(-140 - 240 * rows)) << tab << ", row " << rows;
+            ++rows;
+        }
+        EXPECT_GE(rows, 2) << tab;
+        EXPECT_EQ(content.Size().y, static_cast<float>(240 * rows + 40)) << tab;
+    }
+}
+
 TEST_F(TaskScreens, AnItemTaskWithNoItemsShowsNoProgress) {
     TaskItemData row;
     row.ID = 6999;

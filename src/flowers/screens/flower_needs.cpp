@@ -12,13 +12,20 @@
 namespace posy {
 void FlowerNeeds::Bind() {
     for (int index = 0; Object* cell = Cell(index); ++index) {
-        cell->Child<Button>("BtnAdd").clicked.Add(*this, [this, index] { addClicked(m_needs.at(index)); });
+        cell->Child<Button>("BtnAdd").clicked.Add(*this, [this, index] {
+            if (const FlowerNeed* need = NeedAt(index))
+                addClicked(*need);
+        });
         cell->Child<Button>("BtnTip").clicked.Add(*this, [this, index] {
-            const FlowerNeed& need = m_needs.at(index);
-            UIMgr::Shared<ToolTipForm>()->ShowForm(
-                need.isSeedling ? ToolTipItemType::TypeFlowerSeeding : ToolTipItemType::TypeItem, need.itemId);
+            if (const FlowerNeed* need = NeedAt(index))
+                UIMgr::Shared<ToolTipForm>()->ShowForm(
+                    need->isSeedling ? ToolTipItemType::TypeFlowerSeeding : ToolTipItemType::TypeItem, need->itemId);
         });
     }
+}
+
+const FlowerNeed* FlowerNeeds::NeedAt(int index) const {
+    return index < std::ssize(m_needs) ? &m_needs[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void FlowerNeeds::SetNeeds(std::vector<FlowerNeed> needs) {

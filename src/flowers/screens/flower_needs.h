@@ -24,6 +24,8 @@ private:
     void Bind() override;
     /// Counted from 0; null past the last.
     Object* Cell(int index) const;
+    /// Null for an empty cell: it takes no tap, and one that reaches it anyway does nothing.
+    const FlowerNeed* NeedAt(int index) const;
     void Fill(Object& cell, const FlowerNeed& need) const;
     static void Empty(Object& cell);
     /// Whether a tap on the cell explains its item.

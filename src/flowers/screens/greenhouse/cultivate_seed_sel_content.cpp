@@ -53,8 +53,7 @@ void CultivateSeedSelContent::RefreshDataShow() {
                             HideContent();
                         });
                     });
-    HideContent();
-    Child("ImgBg").SetPosition(kAway);
+    PutAway();
 }
 
 void CultivateSeedSelContent::ShowContent() {
@@ -74,6 +73,16 @@ void CultivateSeedSelContent::HideContent() {
     Object& drawer = Child("ImgBg");
     KillTweens(drawer);
     Animate(drawer).MoveTo(kAway, kSlideSeconds, Ease::Linear).Call([this] { SetShown("ImgBg", false); });
+}
+
+// Whatever the drawer was doing when the form last closed, a slide that still runs included.
+void CultivateSeedSelContent::PutAway() {
+    m_bIsWanted = false;
+    SetShown(kOutside, false);
+    Object& drawer = Child("ImgBg");
+    KillTweens(drawer);
+    drawer.SetPosition(kAway);
+    drawer.Hide();
 }
 
 } // namespace posy

@@ -30,6 +30,8 @@ public:
 
 private:
     void Bind() override;
+    /// At once, with no slide.
+    void PutAway();
 
     PooledList<CultivateSeedTemplate> m_pItemArr;
     bool m_bIsWanted = false; ///< Shown, or sliding in.
