@@ -280,6 +280,8 @@ protected:
 
     /// It went aside as it came, where the player is told, and nothing it leads to was touched.
     void ExpectSetAsideAsItCame(const PreferenceStore& store, const Made& made, const std::string& name) const {
+        EXPECT_TRUE(Contents(other) == otherSave) << name << ": written through a link";
+        EXPECT_FALSE(std::filesystem::exists(folder / "none")) << name << ": made through a link";
         ASSERT_TRUE(store.LogsSetAside()) << name;
         EXPECT_THAT(store.LogsSetAside()->string(), HasSubstr("save.db.damaged-")) << name;
         const Made aside = WhatIsThere(*store.LogsSetAside());
@@ -287,8 +289,6 @@ protected:
         EXPECT_TRUE(aside.bytes == made.bytes) << name;
         EXPECT_EQ(aside.target, made.target) << name;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(newFile))) << name;
-        EXPECT_TRUE(Contents(other) == otherSave) << name;
-        EXPECT_FALSE(std::filesystem::exists(folder / "none")) << name;
     }
 
     void SetUp() override {
