@@ -15,17 +15,27 @@ constexpr int kLived = 4;
 int g_left = -1;
 /// Where the process tells which operation it ended before.
 int g_tell = -1;
+/// Where set, the process ends before the first operation of this name, counted or not.
+const char* g_endBefore = nullptr;
+/// How many renames still fail, as a folder refuses them where the file there is another user's.
+int g_renamesRefused = 0;
+
+[[noreturn]] void End(const char* operation, const char* path) {
+    const std::string told = fmt::format("{} {}", operation, path);
+    if (g_tell >= 0 && write(g_tell, told.data(), told.size()) < 0)
+        _exit(1);
+    _exit(kKilled);
+}
 
 /// Returns whether the operations are counted.
 bool Before(const char* operation, const char* path) {
+    if (g_endBefore && std::string_view(operation) == g_endBefore)
+        End(operation, path);
     if (g_left < 0)
         return false;
     if (g_left-- > 0)
         return true;
-    const std::string told = fmt::format("{} {}", operation, path);
-    if (write(g_tell, told.data(), told.size()) < 0)
-        _exit(1);
-    _exit(kKilled);
+    End(operation, path);
 }
 
 template <class Function> Function* Real(const char* name) {
@@ -38,6 +48,11 @@ template <class Function> Function* Real(const char* name) {
 extern "C" {
 int rename(const char* from, const char* to) noexcept {
     posy::kill_point::Before("rename", from);
+    if (posy::kill_point::g_renamesRefused > 0) {
+        --posy::kill_point::g_renamesRefused;
+        errno = EPERM;
+        return -1;
+    }
     static auto* const real = posy::kill_point::Real<int(const char*, const char*)>("rename");
     return real(from, to);
 }
@@ -68,6 +83,10 @@ namespace {
 using namespace store_test;
 using ::testing::AnyOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// What SQLite opens beside a file as belonging to it.
+constexpr std::string_view kCompanions[] = {"-wal", "-journal", "-shm"};
 
 /// The entries of a file saved and closed by a game of its own.
 NameMap<Value> SaveOfAnotherGame(const std::filesystem::path& file) {
@@ -80,7 +99,9 @@ NameMap<Value> SaveOfAnotherGame(const std::filesystem::path& file) {
 /// The game is ended before each file operation in turn while it sets a file aside and writes everything to a new
 /// one, up to the first time that it is not: a file copied or moved over the save, a save deleted, a damaged save at
 /// the start. The next start always goes on from a whole state: the one before, until the new file is whole, and the
-/// new one from then on, with the player told where the file that it replaced went. That file is kept as it was.
+/// new one from then on, with the player told where the file that it replaced went and why, as the game would have
+/// told it. That file is kept as it was, and nothing is left beside it that SQLite would play into it: the session's
+/// own log, whose content the new file holds, goes.
 TEST_F(PreferenceStoreTest, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestWholeState) {
     const auto backupFile = folder.parent_path() / (folder.filename().string() + "-backup.db");
     const NameMap<Value> backupEntries = SaveOfAnotherGame(backupFile);
@@ -118,16 +139,22 @@ TEST_F(PreferenceStoreTest, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestW
         std::function<void(const std::function<void()>&)> play;
         NameMap<Value> before; ///< What the next start goes on from until the new file is whole.
         bool keepsWhatCame;
+        SetAsideCause cause; ///< Why a file went aside, where one did.
     } cases[] = {
         {"a backup copied over the save",
-         inPlay([&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; }), backupEntries, true},
+         inPlay([&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; }), backupEntries, true,
+         SetAsideCause::ChangedWhilePlaying},
         {"a backup moved over the save", inPlay([&] {
              std::ofstream(folder / "backup.db", std::ios::binary) << backup;
              std::filesystem::rename(folder / "backup.db", file);
          }),
-         backupEntries, true},
-        {"the save deleted", inPlay([&] { std::filesystem::remove(file); }), {}, false},
-        {"a damaged save at the start", damagedSave, session, false},
+         backupEntries, true, SetAsideCause::ChangedWhilePlaying},
+        {"the save deleted",
+         inPlay([&] { std::filesystem::remove(file); }),
+         {},
+         false,
+         SetAsideCause::ChangedWhilePlaying},
+        {"a damaged save at the start", damagedSave, session, false, SetAsideCause::CannotBeUsed},
     };
     for (const auto& each : cases) {
         bool lived = false;
@@ -178,13 +205,239 @@ TEST_F(PreferenceStoreTest, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestW
                 // file that came went.
                 if (each.keepsWhatCame && atARename)
                     EXPECT_TRUE(next.SetAsideFile() && Contents(*next.SetAsideFile()) == backup) << where;
-                EXPECT_FALSE(std::filesystem::exists(folder / "save.db.new")) << where;
+                if (next.SetAsideFile()) {
+                    EXPECT_EQ(next.WhySetAside(), each.cause) << where;
+                    EXPECT_EQ(next.EntriesKeptFromSetAsideFile(), next.Entries().size()) << where;
+                }
+                // Nothing that the new state holds is told as lost.
+                EXPECT_FALSE(isNew && next.LogsSetAside()) << where << ": " << next.LogsSetAside()->string();
+            }
+            for (const auto& left : Listing(folder)) {
+                const std::string name = left.string();
+                EXPECT_FALSE(std::ranges::any_of(
+                    kCompanions,
+                    [&](std::string_view companion) {
+                        return name.ends_with(companion) && name.find(".damaged-") != std::string::npos &&
+                               std::filesystem::exists(name.substr(0, name.size() - companion.size()));
+                    }))
+                    << where << ": " << name << " lies beside a file set aside";
+                EXPECT_FALSE(name.find(".new") != std::string::npos) << where << ": " << name;
             }
             log.Take();
             std::filesystem::remove_all(folder);
         }
         EXPECT_GT(killedAtARename, 0) << each.name;
     }
+}
+
+/// The new file that a game ended amid replacing a backup copied over its save leaves whole, for that backup.
+std::string LeaveANewFileWhole(const std::filesystem::path& file, const std::string& backup) {
+    const pid_t game = fork();
+    if (game == 0) {
+        PreferenceStore store(file);
+        store.Set("session", "the one before");
+        store.Save();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << backup;
+        kill_point::g_endBefore = "rename";
+        store.Save();
+        _exit(kill_point::kLived);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), kill_point::kKilled);
+    return Contents(file.string() + ".new");
+}
+
+/// What may lie at the new file's name, for the game to find there, with a save of another game to be found through
+/// a link.
+class AtTheNewFilesName : public PreferenceStoreTest {
+protected:
+    using Make = std::function<void()>;
+
+    Make Write(std::string bytes) const {
+        return [this, bytes] { std::ofstream(newFile, std::ios::binary) << bytes; };
+    }
+    Make LinkTo(std::filesystem::path target) const {
+        return [this, target] { std::filesystem::create_symlink(target, newFile); };
+    }
+    Make Folder() const {
+        return [this] { std::filesystem::create_directory(newFile); };
+    }
+    Make Fifo() const {
+        return [this] { mkfifo(newFile.c_str(), 0600); };
+    }
+
+    struct Made {
+        std::filesystem::file_type kind;
+        std::string bytes;
+        std::filesystem::path target;
+    };
+    Made WhatIsThere(const std::filesystem::path& at) const {
+        const auto kind = std::filesystem::symlink_status(at).type();
+        return {kind, kind == std::filesystem::file_type::regular ? Contents(at) : "",
+                kind == std::filesystem::file_type::symlink ? std::filesystem::read_symlink(at) : ""};
+    }
+
+    /// It went aside as it came, where the player is told, and nothing it leads to was touched.
+    void ExpectSetAsideAsItCame(const PreferenceStore& store, const Made& made, const std::string& name) const {
+        EXPECT_TRUE(Contents(other) == otherSave) << name << ": written through a link";
+        EXPECT_FALSE(std::filesystem::exists(folder / "none")) << name << ": made through a link";
+        ASSERT_TRUE(store.LogsSetAside()) << name;
+        EXPECT_THAT(store.LogsSetAside()->string(), HasSubstr("save.db.damaged-")) << name;
+        const Made aside = WhatIsThere(*store.LogsSetAside());
+        EXPECT_EQ(aside.kind, made.kind) << name;
+        EXPECT_TRUE(aside.bytes == made.bytes) << name;
+        EXPECT_EQ(aside.target, made.target) << name;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(newFile))) << name;
+    }
+
+    void SetUp() override {
+        PreferenceStoreTest::SetUp();
+        SaveOfAnotherGame(other);
+        otherSave = Contents(other);
+    }
+    void TearDown() override {
+        std::filesystem::remove(other);
+        PreferenceStoreTest::TearDown();
+    }
+    void Clear() const {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+
+    const std::filesystem::path newFile = folder / "save.db.new";
+    const std::filesystem::path other = folder.parent_path() / (folder.filename().string() + "-other.db");
+    std::string otherSave;
+};
+
+/// At a start, only a new file that the game left whole for the save at the path, or for the one it set aside from
+/// there, takes that save's place. Anything else at that name (a new file left for a save that has gone on since, a
+/// copy of a save, a file of an earlier version, half a copy, an empty file, a link, a folder, a FIFO) is set aside as
+/// it came, and told, and the save is used. The game's own unfinished new file goes, with its journal that holds
+/// nothing.
+TEST_F(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAStart) {
+    const std::string leftForAnother = LeaveANewFileWhole(file, otherSave);
+    Clear();
+    NameMap<Value> saved;
+    {
+        PreferenceStore store(file);
+        Fill(store, 3);
+        ASSERT_TRUE(store.Save());
+        saved = store.Entries();
+    }
+    const std::string save = Contents(file);
+    const struct {
+        const char* name;
+        Make make;
+        bool ours;
+    } cases[] = {
+        {"a new file left for a save that has gone on since", Write(leftForAnother), false},
+        {"a new file left for a save that has gone on since, with the file it replaced set aside",
+         [&] {
+             Write(leftForAnother)();
+             std::ofstream(folder / "save.db.damaged-1", std::ios::binary) << otherSave;
+         },
+         false},
+        {"a copy of another save", Write(otherSave), false},
+        {"a save of the version before",
+         [&] {
+             RunSql(newFile, kOurs + std::string("CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT "
+                                                 "NULL); INSERT INTO generation VALUES (x'01', 1);"
+                                                 "INSERT INTO entries VALUES ('gold', 5)"));
+         },
+         false},
+        {"a save of an earlier version",
+         [&] { RunSql(newFile, kOurs + std::string("INSERT INTO entries VALUES ('gold', 5)")); }, false},
+        {"half a copy of a save", Write(save.substr(0, save.size() / 2)), false},
+        {"an empty file", Write(""), false},
+        {"a link to another save", LinkTo(other), false},
+        {"a link to nothing", LinkTo(folder / "none"), false},
+        {"a folder", Folder(), false},
+        {"a FIFO", Fifo(), false},
+        {"the game's own unfinished new file, with a journal that holds nothing",
+         [&] {
+             Write("")();
+             std::ofstream(newFile.string() + "-journal", std::ios::binary) << std::string(512, '\0');
+         },
+         true},
+    };
+    alarm(20); // A start that reads a FIFO fails here rather than stopping the tests.
+    for (const auto& each : cases) {
+        Clear();
+        std::ofstream(file, std::ios::binary) << save;
+        each.make();
+        const Made made = WhatIsThere(newFile);
+        {
+            const PreferenceStore store(file);
+            EXPECT_TRUE(store.Entries() == saved) << each.name;
+            EXPECT_FALSE(store.SetAsideFile()) << each.name;
+            if (each.ours) {
+                EXPECT_FALSE(store.LogsSetAside()) << each.name;
+                for (const auto& left : Listing(folder))
+                    EXPECT_THAT(left.string(), Not(AnyOf(HasSubstr(".new"), HasSubstr(".damaged-")))) << each.name;
+            } else {
+                ExpectSetAsideAsItCame(store, made, each.name);
+            }
+        }
+        log.Take();
+    }
+    alarm(0);
+}
+
+/// While the game runs, nothing at the new file's name is written through or over: a link, a folder, a FIFO or a file
+/// that the game did not leave there is set aside as it came, and told, and everything is written at the path. A new
+/// file that the game left there itself, when the save could not be moved aside, is put in place once it can be.
+TEST_F(AtTheNewFilesName, NothingThereIsWrittenThroughOrOverWhileTheGameRuns) {
+    const struct {
+        const char* name;
+        Make make;
+    } cases[] = {
+        {"a link to another save", LinkTo(other)},
+        {"a link to nothing", LinkTo(folder / "none")},
+        {"a folder", Folder()},
+        {"a FIFO", Fifo()},
+        {"a copy of another save", Write(otherSave)},
+    };
+    alarm(20);
+    for (const auto& each : cases) {
+        Clear();
+        PreferenceStore store(file);
+        Fill(store, 1);
+        ASSERT_TRUE(store.Save());
+        each.make();
+        const Made made = WhatIsThere(newFile);
+        std::filesystem::remove(file);
+        store.Set("after", "the deletion");
+        EXPECT_TRUE(store.Save()) << each.name;
+        ExpectSetAsideAsItCame(store, made, each.name);
+        const NameMap<Value> written = store.Entries();
+        store.~PreferenceStore();
+        new (&store) PreferenceStore(file);
+        EXPECT_EQ(store.Entries(), written) << each.name;
+        log.Take();
+    }
+    alarm(0);
+
+    Clear();
+    PreferenceStore store(file);
+    Fill(store, 1);
+    ASSERT_TRUE(store.Save());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << otherSave;
+    kill_point::g_renamesRefused = 1;
+    EXPECT_FALSE(store.Save());
+    ASSERT_TRUE(store.LastFailure());
+    EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::CannotSetAside);
+    store.Set("after", "the refusal");
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.LogsSetAside());
+    ASSERT_TRUE(store.SetAsideFile());
+    EXPECT_TRUE(Contents(*store.SetAsideFile()) == otherSave);
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.damaged-2"));
+    const NameMap<Value> written = store.Entries();
+    store.~PreferenceStore();
+    new (&store) PreferenceStore(file);
+    EXPECT_EQ(store.Entries(), written);
+    log.Take();
 }
 
 } // namespace

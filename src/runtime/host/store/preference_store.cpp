@@ -2,7 +2,6 @@
 
 #include "runtime/core/log.h"
 #include "runtime/host/store/log_note.h"
-#include "runtime/host/store/replacement.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
 #include "runtime/host/store/set_aside.h"
@@ -25,11 +24,14 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(file)), m_lock(m_file) {
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : m_file(std::move(file)), m_lock(m_file), m_replacement(m_file) {
     RefuseIfNotAFile();
     RefuseIfTooLong();
     m_lock.Take();
-    m_setAside = FinishAReplacement(m_file);
+    const FinishedReplacement finished = FinishAReplacement(m_file);
+    m_setAside = finished.setAside;
+    m_logsSetAside = finished.strayAside;
     if (const auto problem = JudgeSaveFile(m_file, m_lock.NoteFound(), &m_logsSetAside)) {
         m_entries = SalvageEntries(m_file);
         try {
@@ -48,10 +50,10 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
         throw StoreUnavailable(fmt::format("Cannot read {}: {}.", m_file.string(), error.what()));
     }
     NoteTheFileAsLeft(); // The first read makes the log.
-    // A replacement that a stopped game left whole holds all that the game held.
+    // A replacement that a stopped game left whole holds all that the game kept, and is told as that game would have.
     if (m_setAside) {
         m_keptFromSetAside = m_entries.size();
-        m_whySetAside = SetAsideCause::FailedWhilePlaying;
+        m_whySetAside = finished.cause;
     }
     m_writeWhole = false;
 }
@@ -131,12 +133,13 @@ void PreferenceStore::LetGoOfTheFile() {
 void PreferenceStore::Replace(SetAsideCause cause, std::string_view why, bool dropOurLog) {
     if (m_database)
         LetGoOfTheFile();
-    const int number = WriteReplacement(m_file, m_entries);
+    const bool logGoes = dropOurLog && m_openedLog.AtPath(m_logFile) == FileIdentity::Found::AsLeft;
+    m_replacement.Write(m_entries, cause, logGoes ? std::optional(m_logFile) : std::nullopt, &m_logsSetAside);
     m_opened.Forget(); // From here on the new file is the newest state, and the one at the path is never opened again.
-    if (dropOurLog && m_openedLog.AtPath(m_logFile) == FileIdentity::Found::AsLeft)
+    if (logGoes)
         unlink(m_logFile.c_str());
     m_openedLog.Forget();
-    if (auto setAside = PutReplacementInPlace(m_file, number, why)) {
+    if (auto setAside = m_replacement.PutInPlace(why)) {
         m_setAside = std::move(setAside);
         m_keptFromSetAside = m_entries.size();
         m_whySetAside = cause;

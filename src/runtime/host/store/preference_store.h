@@ -3,6 +3,8 @@
 #include "runtime/core/strings.h"
 #include "runtime/host/store/entry_value.h"
 #include "runtime/host/store/file_identity.h"
+#include "runtime/host/store/replacement.h"
+#include "runtime/host/store/set_aside.h"
 #include "runtime/host/store/store_lock.h"
 #include "runtime/host/store/store_unavailable.h"
 
@@ -23,13 +25,6 @@ struct WriteFailure {
     enum class Cause { DiskFull, ReadOnly, NotAFile, FolderGone, CannotSetAside, NoRoomToCheck, Other };
     Cause cause = Cause::Other;
     std::string message; ///< SQLite's own words, for the log.
-};
-
-/// Why the save file went aside, and so what the game went on from.
-enum class SetAsideCause {
-    CannotBeUsed,        ///< Found so at the start: the game goes on from what could be read from it.
-    FailedWhilePlaying,  ///< Found damaged, or not the game's, while it ran: it goes on from all it holds.
-    ChangedWhilePlaying, ///< Changed by another program while the game had it open: it goes on from all it holds.
 };
 
 /// Typed entries held in memory and written to an SQLite file, whole or not at all, when asked.
@@ -76,7 +71,8 @@ public:
     /// How many entries the game kept from the file last set aside.
     std::size_t EntriesKeptFromSetAsideFile() const { return m_keptFromSetAside; }
     SetAsideCause WhySetAside() const { return m_whySetAside; }
-    /// Where the logs of a crash were last moved, as they were, because they did not continue from the sound file.
+    /// Where the logs of a crash were last moved, as they were, because they did not continue from the sound file; or
+    /// what lay at the name of the new file that the game writes beside the save, and was not the game's own for it.
     const std::optional<std::filesystem::path>& LogsSetAside() const { return m_logsSetAside; }
 
 private:
@@ -112,6 +108,7 @@ private:
 
     std::filesystem::path m_file;
     StoreLock m_lock;
+    Replacement m_replacement;
     bool m_writeAheadLog = false;
     /// Set until a write lands in a file that holds everything in memory.
     bool m_writeWhole = true;

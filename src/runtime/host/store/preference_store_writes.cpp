@@ -2,7 +2,6 @@
 
 #include "runtime/core/log.h"
 #include "runtime/host/store/log_note.h"
-#include "runtime/host/store/replacement.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
 #include "runtime/host/store/statement.h"

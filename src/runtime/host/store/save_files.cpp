@@ -25,6 +25,24 @@ bool IsOdd(const std::filesystem::path& companion, bool isLog) {
     return !S_ISREG(found.st_mode) || (isLog && static_cast<std::uintmax_t>(found.st_size) > kLongestLogOfOurs);
 }
 
+/// FNV-1a, whose digest is the same in every process and every build, as what the file is told by must be.
+class Digest {
+public:
+    void Add(std::string_view bytes) {
+        for (const char byte : bytes)
+            m_value = (m_value ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    std::uint64_t Value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xcbf29ce484222325;
+};
+
+std::string IdentityOf(const struct stat& found) {
+    return fmt::format("the file {}:{} of {} bytes, changed at {}.{:09}", found.st_dev, found.st_ino, found.st_size,
+                       found.st_mtim.tv_sec, found.st_mtim.tv_nsec);
+}
+
 } // namespace
 
 bool Exists(const std::filesystem::path& path) {
@@ -59,6 +77,37 @@ std::string Contents(const std::filesystem::path& file, std::uintmax_t limit) {
     if (problem)
         ThrowUnreadable(file, problem);
     return contents;
+}
+
+std::optional<std::string> Fingerprint(const std::filesystem::path& file) {
+    struct stat found {};
+    if (stat(file.c_str(), &found) != 0)
+        return std::nullopt;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return IdentityOf(found);
+    Digest digest;
+    std::uintmax_t size = 0;
+    bool whole = fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode);
+    while (whole) {
+        char block[1 << 16];
+        const ssize_t read = ::read(descriptor, block, sizeof block);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0) {
+            whole = read == 0;
+            break;
+        }
+        digest.Add({block, static_cast<std::size_t>(read)});
+        size += static_cast<std::uintmax_t>(read);
+    }
+    close(descriptor);
+    return whole ? fmt::format("{} bytes of digest {:016x}", size, digest.Value()) : IdentityOf(found);
+}
+
+bool IsOwnFile(const std::filesystem::path& path) {
+    struct stat found {};
+    return lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode);
 }
 
 std::filesystem::path LogsBase(const std::filesystem::path& file) {

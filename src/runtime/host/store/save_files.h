@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,11 @@ bool Exists(const std::filesystem::path& path);
 /// `StoreUnavailable`, naming the file, when it is no regular file, is longer, or cannot be read.
 std::string Contents(const std::filesystem::path& file,
                      std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
+/// The file at the path told by its content, alike in every process: its size and a digest of all its bytes, or, where
+/// it cannot be read, its place on the disk, its size and its time of change. None where nothing is there.
+std::optional<std::string> Fingerprint(const std::filesystem::path& file);
+/// Whether the path holds a file of its own, not a link nor anything else.
+bool IsOwnFile(const std::filesystem::path& path);
 /// Where SQLite keeps the logs of a file: beside the file that a link leads to.
 std::filesystem::path LogsBase(const std::filesystem::path& file);
 /// The logs that lie beside `base`, of those in `kLogs`.

@@ -31,6 +31,10 @@ constexpr std::array<std::string_view, 3> kTablesBefore = {
     kTables[0], "CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT NULL)", kTables[2]};
 /// A file of an earlier version, which gains the rest when it is opened.
 constexpr std::array<std::string_view, 2> kEarlierTables = {kTables[0], kTables[2]};
+/// A new file, which notes what it replaces until it is in place and opened (see `Replacement`).
+constexpr std::array<std::string_view, 4> kNewTables = {
+    kTables[0], kTables[1], kTables[2],
+    "CREATE TABLE replaces (file TEXT NOT NULL, log TEXT NOT NULL, number INTEGER NOT NULL, cause INTEGER NOT NULL)"};
 
 /// The full check reads every page, so it finds damage wherever it is, and not only in the entries; and it finds a
 /// key held twice, as pages of two files mixed would leave it, which the quick check passes. At the size of a save it
@@ -66,10 +70,6 @@ std::string AsItIs(const std::filesystem::path& file) {
     return name + "?immutable=1";
 }
 
-Connection AsItIsOnTheDisk(const std::filesystem::path& file) {
-    return Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-}
-
 /// Whether the file and its logs make a sound file of ours, and the logs continue from the file as it is.
 bool LogsContinueTheFile(const std::filesystem::path& file, const std::filesystem::path& base,
                          const std::vector<std::string_view>& logs, std::string_view note) {
@@ -84,6 +84,10 @@ bool LogsContinueTheFile(const std::filesystem::path& file, const std::filesyste
 }
 
 } // namespace
+
+Connection AsItIsOnTheDisk(const std::filesystem::path& file, bool followLink) {
+    return Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | (followLink ? 0 : SQLITE_OPEN_NOFOLLOW));
+}
 
 std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,
                                          std::optional<std::filesystem::path>* logsSetAside) {
@@ -117,7 +121,7 @@ bool HasOurTables(sqlite3* database) {
     for (Statement select(database, "SELECT sql FROM sqlite_schema ORDER BY name"); select.NextRow();)
         found.push_back(select.Text(0));
     if (!found.empty() && !std::ranges::equal(found, kTables) && !std::ranges::equal(found, kTablesBefore) &&
-        !std::ranges::equal(found, kEarlierTables))
+        !std::ranges::equal(found, kEarlierTables) && !std::ranges::equal(found, kNewTables))
         throw SqlError(SQLITE_CORRUPT, "its tables are not the game's");
     return !found.empty();
 }
@@ -130,6 +134,8 @@ void MakeOurTables(sqlite3* database) {
                 Execute(database, "BEGIN; ALTER TABLE generation ADD COLUMN state BLOB;"
                                   "ALTER TABLE generation ADD COLUMN went_on_from BLOB;"
                                   "UPDATE generation SET state = randomblob(16); COMMIT");
+            if (Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'replaces'").NextRow())
+                Execute(database, "DROP TABLE replaces");
             return;
         }
         missing = {kTables[1]};
@@ -139,8 +145,8 @@ void MakeOurTables(sqlite3* database) {
     Execute(database, "COMMIT");
 }
 
-void CreateOurTables(sqlite3* database) {
-    CreateTables(database, {kTables.begin(), kTables.end()});
+void CreateNewFileTables(sqlite3* database) {
+    CreateTables(database, {kNewTables.begin(), kNewTables.end()});
 }
 
 bool IsWholeSave(sqlite3* database) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/host/store/statement.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,19 +20,24 @@ namespace posy {
 std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,
                                          std::optional<std::filesystem::path>* logsSetAside = nullptr);
 
-/// Whether the file has the game's tables, or those of an earlier version. Another program's file, or ours changed by
-/// hand, would fail every write or quietly lose entries, and throws a damage `SqlError`. A file with no tables yet is a
-/// new one.
+/// Whether the file has the game's tables, or those of an earlier version, or those of a new file put in place. Another
+/// program's file, or ours changed by hand, would fail every write or quietly lose entries, and throws a damage
+/// `SqlError`. A file with no tables yet is a new one.
 bool HasOurTables(sqlite3* database);
 /// Makes those of the game's tables that the file lacks: all in a new file, the generation in one of an earlier
-/// version, and the columns of its states in one of the version before.
+/// version, and the columns of its states in one of the version before. A new file put in place loses the table of
+/// what it replaced, which was for a start that found it beside the save.
 void MakeOurTables(sqlite3* database);
-/// Makes all of the game's tables in a file that has none, within the transaction under way.
-void CreateOurTables(sqlite3* database);
+/// Makes, within the transaction under way, all of the game's tables in a new file that is to replace the save, and
+/// the one in which it notes what it replaces.
+void CreateNewFileTables(sqlite3* database);
 /// Whether the open file is sound and of ours, with a generation, as every file that the store makes is. Throws
 /// `SqlError` where it cannot be read for another reason than damage.
 bool IsWholeSave(sqlite3* database);
 /// Whether the file as it is on the disk, with no log played, is a sound save of ours. Never throws.
 bool IsWholeSaveOnTheDisk(const std::filesystem::path& file);
+/// Opens the file to be read as it is on the disk, ignoring any log beside it and writing nothing anywhere; a link is
+/// refused unless `followLink`. Throws `SqlError`.
+Connection AsItIsOnTheDisk(const std::filesystem::path& file, bool followLink = true);
 
 } // namespace posy

@@ -10,6 +10,13 @@
 
 namespace posy {
 
+/// Why the save file went aside, and so what the game went on from.
+enum class SetAsideCause {
+    CannotBeUsed,        ///< Found so at the start: the game goes on from what could be read from it.
+    FailedWhilePlaying,  ///< Found damaged, or not the game's, while it ran: it goes on from all it holds.
+    ChangedWhilePlaying, ///< Changed by another program while the game had it open: it goes on from all it holds.
+};
+
 /// Where a file goes when it is set aside under `number`: its `.damaged-N` name.
 std::filesystem::path SetAsideName(const std::filesystem::path& file, int number);
 /// The first number under which neither the file nor any of its companions has been set aside.
