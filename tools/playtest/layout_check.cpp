@@ -11,6 +11,7 @@
 #include "runtime/ui/scroll_view.h"
 
 #include <algorithm>
+#include <array>
 
 namespace posy {
 namespace {
@@ -106,6 +107,44 @@ std::vector<std::string> FindHudOverBackdrops() {
     return {fmt::format("{} draws over {}", hud->object->Path(), backdrop->object->Path())};
 }
 
+/// The kit's plates, rings and cells, which are drawn to hold an icon or a label, in any of their tints.
+bool IsFrame(std::string_view picture) {
+    constexpr std::array kPlain{"ui_round", "ui_card", "ui_inset", "ui_panel", "ui_pill"};
+    constexpr std::array kTinted{"ui_cell", "ui_button", "ui_tab", "ui_tag", "UIWareHouseItemBg"};
+    const auto tinted = [&](std::string_view frame) {
+        return picture == frame || (picture.starts_with(frame) && picture.substr(frame.size()).starts_with('_'));
+    };
+    return std::ranges::find(kPlain, picture) != kPlain.end() || std::ranges::any_of(kTinted, tinted);
+}
+
+/// A button that takes a tap but is drawn as an empty frame: nothing drawn after it, and smaller than it, stands in
+/// its middle.
+std::vector<std::string> FindEmptyFrames() {
+    std::vector<std::string> faults;
+    DrawOrder order;
+    const auto items = order.Collect(Stage::Inst().Root());
+    for (auto frame = items.begin(); frame != items.end(); ++frame) {
+        const auto* button = frame->object->TryGet<Button>();
+        const auto* plate = frame->object->TryGet<Image>();
+        if (!button || !button->IsInteractable() || !plate || !IsFrame(plate->SpriteName()) || frame->alpha <= 0)
+            continue;
+        const Rect rect = frame->transform * frame->object->LocalRect();
+        const Rect middle{rect.min + rect.Size() / 4.f, rect.max - rect.Size() / 4.f};
+        const bool holds = std::any_of(frame + 1, items.end(), [&](const DrawOrder::Item& item) {
+            const auto* picture = item.object->TryGet<Image>();
+            const auto* letters = item.object->TryGet<Text>();
+            const bool draws = (picture && !picture->SpriteName().empty()) || (letters && !letters->Get().empty());
+            const Rect drawn = item.transform * item.object->LocalRect();
+            return draws && item.alpha > 0 && middle.Contains(drawn.Center()) && drawn.Size().x <= rect.Size().x &&
+                   drawn.Size().y <= rect.Size().y;
+        });
+        if (!holds)
+            faults.push_back(
+                fmt::format("{} takes a tap, but its {} holds nothing", frame->object->Path(), plate->SpriteName()));
+    }
+    return faults;
+}
+
 } // namespace
 
 std::vector<std::string> FindLayoutFaults() {
@@ -120,6 +159,7 @@ std::vector<std::string> FindLayoutFaults() {
     }
     std::ranges::move(FindCoveredHudTexts(), std::back_inserter(faults));
     std::ranges::move(FindHudOverBackdrops(), std::back_inserter(faults));
+    std::ranges::move(FindEmptyFrames(), std::back_inserter(faults));
     return faults;
 }
 
