@@ -73,6 +73,13 @@ bool IsInForm(const Object& object) {
     return FormOf(object) != nullptr;
 }
 
+/// Whether it shows a picture or a text.
+bool Draws(const Object& object) {
+    const auto* picture = object.TryGet<Image>();
+    const auto* letters = object.TryGet<Text>();
+    return (picture && !picture->SpriteName().empty()) || (letters && !letters->Get().empty());
+}
+
 /// The HUD, of the garden or the island, stays in reach under everything but the forms, which lie in front of it while
 /// they are open.
 std::vector<std::string> FindCoveredHudTexts() {
@@ -126,10 +133,8 @@ std::vector<std::string> FindHudHalfUnderCards() {
             blocking.insert(FormOf(*item.object));
     }
     for (auto hud = items.begin(); hud != items.end(); ++hud) {
-        const auto* picture = hud->object->TryGet<Image>();
         const auto* letters = hud->object->TryGet<Text>();
-        const bool draws = (picture && !picture->SpriteName().empty()) || (letters && !letters->Get().empty());
-        if (!draws || hud->alpha <= 0 || !hud->object->FindAbove<CornerMenu>())
+        if (!Draws(*hud->object) || hud->alpha <= 0 || !hud->object->FindAbove<CornerMenu>())
             continue;
         const Rect rect = hud->transform * (letters ? letters->InkRect() : hud->object->LocalRect());
         const DrawOrder::Item* cut = nullptr;
@@ -176,12 +181,9 @@ std::vector<std::string> FindEmptyFrames() {
         const Rect rect = frame->transform * frame->object->LocalRect();
         const Rect middle{rect.min + rect.Size() / 4.f, rect.max - rect.Size() / 4.f};
         const bool holds = std::any_of(frame + 1, items.end(), [&](const DrawOrder::Item& item) {
-            const auto* picture = item.object->TryGet<Image>();
-            const auto* letters = item.object->TryGet<Text>();
-            const bool draws = (picture && !picture->SpriteName().empty()) || (letters && !letters->Get().empty());
             const Rect drawn = item.transform * item.object->LocalRect();
-            return draws && item.alpha > 0 && middle.Contains(drawn.Center()) && drawn.Size().x <= rect.Size().x &&
-                   drawn.Size().y <= rect.Size().y;
+            return Draws(*item.object) && item.alpha > 0 && middle.Contains(drawn.Center()) &&
+                   drawn.Size().x <= rect.Size().x && drawn.Size().y <= rect.Size().y;
         });
         if (!holds)
             faults.push_back(
