@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 
@@ -125,7 +127,55 @@ TEST_F(Texts, TheLanguageTableHoldsTheTextsThatAreUsedAndNoOthers) {
     EXPECT_THAT(used, ::testing::IsEmpty()) << "These ids are not in Language";
 }
 
-TEST_F(Texts, AFeatureHasOneChineseNameWhereverItsEnglishNameStands) {
+/// Two texts that give one name: case aside, and one or more of it.
+bool IsSameName(std::string_view one, std::string_view other) {
+    const auto stem = [](std::string_view name) {
+        std::string lower(name.size(), ' ');
+        std::ranges::transform(name, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.ends_with('s'))
+            lower.pop_back();
+        return lower;
+    };
+    return stem(one) == stem(other);
+}
+
+/// A place where a feature's own screens name it: the title of its form or of its topic in the guide book, or the
+/// label of its button or tab. The object is found by its name in the layout; "" is the layout itself.
+struct NamedAt {
+    int feature;
+    std::string layout;
+    std::string object;
+};
+
+const nlohmann::json* FindNamed(const nlohmann::json& node, const std::string& name) {
+    if (!node.is_object())
+        return nullptr;
+    if (node.value("name", "") == name)
+        return &node;
+    const auto children = node.find("children");
+    if (children == node.end())
+        return nullptr;
+    for (const nlohmann::json& child : *children) {
+        if (const nlohmann::json* found = FindNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The two texts that name the object: the title or the label it gives its template.
+std::pair<std::string, std::string> NameAt(const NamedAt& place) {
+    const nlohmann::json layout = nlohmann::json::parse(FilesIn("assets/Templates").at(place.layout + ".json"));
+    const nlohmann::json* object = place.object.empty() ? &layout : FindNamed(layout, place.object);
+    if (!object)
+        return {"no object " + place.object, ""};
+    const nlohmann::json with = object->value("with", nlohmann::json::object());
+    const nlohmann::json name = with.contains("title") ? with["title"] : with.value("label", nlohmann::json::array());
+    if (name.size() != 2)
+        return {"no title or label", ""};
+    return {name[0], name[1]};
+}
+
+TEST_F(Texts, AFeatureIsCalledByOneNameInEachLanguage) {
     const std::vector<Translation> translations = Translations();
     for (const Row& feature : Where("SystemOpen", "IsMain", 1)) {
         const std::string english = feature.Text("NameEn");
@@ -133,13 +183,44 @@ TEST_F(Texts, AFeatureHasOneChineseNameWhereverItsEnglishNameStands) {
         // A sentence may give the name in lower case, or more than one of it.
         const std::regex named("\\b" + Escaped(english) + "s?\\b", std::regex::icase);
         for (const Translation& text : translations) {
-            if (!std::regex_search(text.english, named))
-                continue;
+            const bool isNamed = IsSameName(text.english, english);
             const bool same =
-                text.english == english ? text.chinese == chinese : text.chinese.find(chinese) != std::string::npos;
-            EXPECT_TRUE(same) << fmt::format("{}: \"{}\" reads \"{}\", but the feature {} is {}", text.place,
+                isNamed ? text.chinese == chinese
+                        : !std::regex_search(text.english, named) || text.chinese.find(chinese) != std::string::npos;
+            if (!same)
+                ADD_FAILURE() << fmt::format("{}: \"{}\" reads \"{}\", but the feature {} is {}", text.place,
                                              text.english, text.chinese, english, chinese);
+            // A title or label that gives the Chinese name alone gives the English one alone.
+            if (text.chinese == chinese && !isNamed)
+                ADD_FAILURE() << fmt::format("{}: \"{}\" is \"{}\" in English, but the feature {} is {}", text.place,
+                                             text.chinese, text.english, chinese, english);
         }
+    }
+    const std::vector<NamedAt> places = {{104, "Tasks/MenBtnBranchTask", ""},
+                                         {105, "Forms/FlowerOrderForm", ""},
+                                         {106, "Forms/MarketOrderForm", ""},
+                                         {107, "Forms/GeneLabForm", ""},
+                                         {107, "Forms/GameAllDescForm", "ImgInfo_6"},
+                                         {108, "Forms/CultivateForm", ""},
+                                         {108, "Forms/GameAllDescForm", "ImgInfo_2"},
+                                         {112, "Forms/PetExploreForm", ""},
+                                         {112, "Forms/GameAllDescForm", "ImgInfo_1"},
+                                         {113, "Forms/CultivateManualForm", ""},
+                                         {114, "Forms/GemsShopForm", ""},
+                                         {115, "Forms/TheviFountainForm", ""},
+                                         {117, "Forms/GoldShopForm", ""},
+                                         {118, "Forms/EnergyShopForm", ""},
+                                         {119, "Forms/TaskCenterForm", "BtnDailyTask"},
+                                         {119, "Forms/TaskCenterForm", "ImgDailyTask"},
+                                         {120, "Forms/TaskCenterForm", "BtnDevelopTask"},
+                                         {120, "Forms/TaskCenterForm", "ImgDevelopTask"}};
+    for (const NamedAt& place : places) {
+        Rows feature = Where("SystemOpen", "SystemIntType", place.feature);
+        std::erase_if(feature, [](const Row& row) { return row.Int("IsMain") != 1; });
+        ASSERT_EQ(feature.size(), 1U) << place.feature;
+        const std::pair<std::string, std::string> name{feature[0].Text("NameEn"), feature[0].Text("NameCn")};
+        EXPECT_EQ(NameAt(place), name) << fmt::format("{} {} names the feature {} otherwise than its notice",
+                                                      place.layout, place.object, place.feature);
     }
 }
 

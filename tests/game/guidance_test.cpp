@@ -152,7 +152,7 @@ TEST_F(Guidance, NoticesWaitForTheFormsAndThenTakeTurns) {
     SystemOpenMgr::Inst().advanceNoticeRequested(105);
     SystemOpenMgr::Inst().advanceNoticeRequested(205);
     Play({"expect shown SystemAdvanceNoticeTip = false", "back", "wait 1", "look Notice",
-          R"(expect text RawImgBg/TextSystemName = "Order Board")", "wait 6",
+          R"(expect text RawImgBg/TextSystemName = "Flower Orders")", "wait 6",
           R"(expect text RawImgBg/TextSystemName = "Lavender")", "wait 6",
           "expect shown SystemAdvanceNoticeTip = false"});
 }

@@ -1,8 +1,11 @@
 #include "tasks/screens/main/main_task_info_form.h"
 
+#include "framework/app/ui_mgr.h"
 #include "framework/data/common_mgr.h"
 #include "framework/data/language.h"
+#include "framework/ui/clearance.h"
 #include "framework/ui/toast.h"
+#include "hud/menus/obj_menues.h"
 #include "runtime/ui/input.h"
 #include "tasks/rules/families/main_task_mgr.h"
 #include "tasks/rules/guide/sprog_guide_config.h"
@@ -20,6 +23,10 @@ constexpr int kAlreadyDoneText = 2018054;
 constexpr float kShowSeconds = 5;
 /// The parameter gives the card's world height in thousandths of a world unit.
 constexpr float kHeightSteps = 1000;
+/// The tail stands on the bubble's straight edge: half its own height and a rounded corner from either end.
+constexpr float kTailRoom = 76;
+/// What the card leaves between itself and a part of the HUD beside it, or around one under it.
+constexpr float kHudMargin = 8;
 
 /// Any other guide waits for the forms to close, or opens one, so it must not keep this one open.
 bool IsGuideHeadingHere() {
@@ -45,6 +52,7 @@ MainTaskInfoForm* MainTaskInfoForm::ShowingTask(int taskIndex) {
 }
 
 void MainTaskInfoForm::Bind() {
+    m_restPivot = Child("ObjContent").Pivot();
     OnClick("ObjContent/BtnFind", [this] { OnBtnFindClick(); });
     Input::Inst().pressed.Add(*this, [this](const PointerEvent& event) { OnPress(event); });
 }
@@ -60,6 +68,7 @@ void MainTaskInfoForm::ShowForm(const std::string& paraStr) {
     Object& content = Child("ObjContent");
     content.SetWorldPosition(
         {content.WorldPosition().x, static_cast<float>(para[1]) / kHeightSteps * kUnitsPerWorldUnit});
+    SlideClearOfTheHud(content);
     content.SetScale(0);
     SetShown("RawImgStopTouch", true);
     Show();
@@ -68,6 +77,22 @@ void MainTaskInfoForm::ShowForm(const std::string& paraStr) {
         m_pFormSeq = Delay(*this, kShowSeconds, [this] { HideForm(); });
     });
     PlaySound(SoundType::tankuang_pop);
+}
+
+void MainTaskInfoForm::SlideClearOfTheHud(Object& content) const {
+    content.SetPivot(m_restPivot);
+    content.SetScale(1);
+    const auto hud = UIMgr::Shared<ObjMenues>();
+    if (!hud)
+        return;
+    const Rect card = content.WorldRect();
+    const Rect screen = Obj().WorldRect();
+    const float tail = content.WorldPosition().y;
+    const float lowest = std::max(tail + kTailRoom - card.max.y, screen.min.y - card.min.y);
+    const float highest = std::min(tail - kTailRoom - card.min.y, screen.max.y - card.max.y);
+    const std::vector<Rect> parts = DrawnRects(hud->Obj());
+    const float rise = ClearingRise(card, parts, kHudMargin, lowest, highest);
+    content.SetPivot({m_restPivot.x, m_restPivot.y - rise / card.Size().y});
 }
 
 void MainTaskInfoForm::RefreshUIShow() const {

@@ -25,11 +25,14 @@ public:
 
 private:
     void Bind() override;
+    /// The card slides along its tail, so that each part of the HUD beside it lies wholly under it or clear of it.
+    void SlideClearOfTheHud(Object& content) const;
     void RefreshUIShow() const;
     void OnPress(const PointerEvent& event);
     void OnBtnFindClick();
 
     TaskPtr m_pTaskItemClass; ///< Null unless it is open.
+    Vec2 m_restPivot{0};      ///< Where the layout puts the tail on the card.
     Tween m_pFormSeq;         ///< The wait before it closes by itself. Any attempt to close it ends the wait for good.
 };
 
