@@ -15,7 +15,7 @@ namespace posy {
 namespace {
 
 std::filesystem::path ReplacementOf(const std::filesystem::path& file) {
-    return file.string() + ".new";
+    return file.string() + std::string(kNewFile);
 }
 
 /// Its journal goes once a write has landed, so a write that did not finish is undone when the file is next opened,

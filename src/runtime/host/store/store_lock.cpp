@@ -1,5 +1,6 @@
 #include "runtime/host/store/store_lock.h"
 
+#include "runtime/host/store/save_files.h"
 #include "runtime/host/store/store_unavailable.h"
 
 #include <fcntl.h>
@@ -40,7 +41,7 @@ bool IsSameFile(int descriptor, const std::filesystem::path& path) {
 }
 
 std::filesystem::path LockFileOf(const std::filesystem::path& save) {
-    return save.string() + ".lock";
+    return save.string() + std::string(kLockFile);
 }
 
 /// The save's path with its folder's links resolved, so that each spelling of a folder names it alike, as far as
