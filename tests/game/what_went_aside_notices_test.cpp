@@ -105,6 +105,48 @@ TEST(SaveNotices, AFileMovedAsideWhileTheGameRunsIsToldAsWhatHappenedWithNothing
         }
 }
 
+/// A game quit before it is played, where only the store's closing writes, keeps for the next start what went aside
+/// untold: a save that could not be used, found by the start, quit while the game loads, and a backup copied over the
+/// save while the title shows, quit from the title.
+TEST(SaveNotices, WhatWentAsideBeforeTheGameWasPlayedIsToldAtTheNextStart) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-before-play-{}", getpid());
+    const auto file = folder / "save.db";
+    std::string backup;
+    const struct {
+        const char* name;
+        bool atTheTitle;
+        std::function<void()> spoil;
+        const char* headline;
+    } cases[] = {
+        {"a letter in place of the save", false, [&] { std::ofstream(file, std::ios::trunc) << "Dear grandmother,"; },
+         "Your save could not be used"},
+        {"a backup copied in", true, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; },
+         "Your save was changed by another program"},
+    };
+    for (const auto& each : cases) {
+        std::filesystem::create_directories(folder);
+        backup = PlayedAndQuit(file);
+        PlayedAndQuit(file);
+        Driver driver;
+        Do(driver, "store " + file.string());
+        if (!each.atTheTitle)
+            each.spoil();
+        Do(driver, "launch");
+        Do(driver, each.atTheTitle ? "until reachable BtnStart = true" : "wait 1");
+        if (each.atTheTitle)
+            each.spoil();
+        Do(driver, "quit");
+        Do(driver, "start");
+        EXPECT_NO_THROW(Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true")) << each.name;
+        EXPECT_EQ(Do(driver, kHeadline), each.headline) << each.name;
+        EXPECT_THAT(Do(driver, kNotice).get<std::string>(), testing::HasSubstr((folder / "save.db.damaged-1").string()))
+            << each.name;
+        Do(driver, "log");
+        Do(driver, "kill");
+        std::filesystem::remove_all(folder);
+    }
+}
+
 /// A write that cannot move a changed file aside, as its disk takes no new file either, says so, and not that the disk
 /// reports an error. A file with a log put in the save's place needs no room in a full temporary folder to be judged:
 /// it goes aside as it came, and nothing is lost.
