@@ -1,6 +1,7 @@
 #include "support/save_play.h"
 
 #include "framework/data/save_data_mgr.h"
+#include "game/assembly.h"
 #include "runtime/core/context.h"
 #include "runtime/host/store/preference_store.h"
 #include "support/store_fixture.h"
@@ -145,6 +146,17 @@ TEST(SaveNotices, WhatWentAsideBeforeTheGameWasPlayedIsToldAtTheNextStart) {
         Do(driver, "kill");
         std::filesystem::remove_all(folder);
     }
+}
+
+/// The box of a second copy speaks the system's language, as the game does until the player picks one, though the
+/// tables are not read yet and the player's choice is in the save; any other refusal says it in its own words.
+TEST(SaveNotices, ASecondCopysBoxSpeaksTheSystemsLanguage) {
+    const AlreadyRunning running("/home/player/.local/share/posy-lane/save.db");
+    EXPECT_EQ(kDesktopApp.toldInABox(running, "zh"),
+              "游戏已经在运行了：/home/player/.local/share/posy-lane/save.db 正在使用中。");
+    for (const char* other : {"en", "C", "fr"})
+        EXPECT_EQ(kDesktopApp.toldInABox(running, other), running.what()) << other;
+    EXPECT_EQ(kDesktopApp.toldInABox(StoreUnavailable("Cannot open /home/player/.local/share"), "zh"), "");
 }
 
 /// A write that cannot move a changed file aside, as its disk takes no new file either, says so, and not that the disk

@@ -43,10 +43,6 @@ bool IsSameFile(int descriptor, const std::filesystem::path& path) {
            held.st_dev == atPath.st_dev;
 }
 
-[[noreturn]] void ThrowRunning(const std::filesystem::path& save) {
-    throw StoreUnavailable(fmt::format("The game is already running: {} is in use.", save.string()));
-}
-
 std::filesystem::path LockFileOf(const std::filesystem::path& save) {
     return save.string() + std::string(kLockFile);
 }
@@ -144,7 +140,7 @@ void StoreLock::TakeNamesOfTheSave() {
         const int error = errno;
         close(name);
         if (error == EADDRINUSE && IsHeldByThisUser(address, size))
-            ThrowRunning(m_save);
+            throw AlreadyRunning(m_save);
     }
 }
 
@@ -160,7 +156,7 @@ void StoreLock::TakeLockFile() {
         }
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             close(file);
-            ThrowRunning(m_save);
+            throw AlreadyRunning(m_save);
         }
         if (IsSameFile(file, path)) {
             // One made again holds no note, and the one held so far is let go only once it is held.
@@ -197,7 +193,7 @@ void StoreLock::TakeSaveFile() {
     }
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {
         close(file);
-        ThrowRunning(m_save);
+        throw AlreadyRunning(m_save);
     }
     if (m_saveFile >= 0)
         close(m_saveFile);
