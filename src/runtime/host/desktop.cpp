@@ -170,11 +170,11 @@ extern "C" void EndWithTheGame() {
 }
 
 /// SDL's box is as wide as its longest line, which a long path would take past the edge of the screen.
-std::string WrappedForABox(std::string_view message) {
+std::string WrappedLine(std::string_view line) {
     constexpr std::size_t kColumns = 72;
     std::string wrapped;
     std::size_t column = 0;
-    for (const auto part : std::views::split(message, ' ')) {
+    for (const auto part : std::views::split(line, ' ')) {
         std::string_view word(part.begin(), part.end());
         if (column > 0) {
             const bool fits = column + 1 + word.size() <= kColumns;
@@ -190,6 +190,16 @@ std::string WrappedForABox(std::string_view message) {
         }
         wrapped += word;
         column += word.size();
+    }
+    return wrapped;
+}
+
+std::string WrappedForABox(std::string_view message) {
+    std::string wrapped;
+    std::string_view before;
+    for (const auto line : std::views::split(message, '\n')) {
+        wrapped.append(before) += WrappedLine(std::string_view(line.begin(), line.end()));
+        before = "\n";
     }
     return wrapped;
 }
@@ -227,7 +237,8 @@ std::filesystem::path SaveFile(const DesktopApp& app) {
     return folder / "save.db";
 }
 
-/// Where the game cannot say it in the system's language, it says it in its own words.
+/// SDL's box draws with the X server's own fonts, which may have no letters of the system's language, so the
+/// refusal's own words, which are English, follow what the game says in it.
 std::string ToldInABox(const DesktopApp& app, const std::exception& refusal) {
     std::string told;
     try {
@@ -235,7 +246,7 @@ std::string ToldInABox(const DesktopApp& app, const std::exception& refusal) {
     } catch (const std::exception& error) {
         LogError("{}: {}", app.title, error.what());
     }
-    return told.empty() ? refusal.what() : told;
+    return told.empty() || told == refusal.what() ? refusal.what() : fmt::format("{}\n\n{}", told, refusal.what());
 }
 
 /// Returns whether the last write of the save landed.
