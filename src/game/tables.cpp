@@ -43,7 +43,7 @@ void ReadTables() {
     ConfigMgr::Load("Config/LandBlank", &LandBlankConfigMgr::SetLandBlankDataList);
     ConfigMgr::Load("Config/SpecialProduce", &SpecialProduceConfigMgr::SetSpecialProduceDataList);
     ConfigMgr::Load("Config/LandLvUp", &LandLvUpConfigMgr::SetLandLvUpDataList);
-    ConfigMgr::Load("Config/Language", &LanguageConfigMgr::SetLanguageDataList);
+    ConfigMgr::Load(kLanguageTable, &LanguageConfigMgr::SetLanguageDataList);
     ConfigMgr::Load("Config/NPCData", &NpcConfigMgr::SetNpcDataList);
     ConfigMgr::Load("Config/NPCintr", &NpcCintrConfigMgr::SetNpcCintrDataList);
     ConfigMgr::Load("Config/PlayerLvUp", &PlayerLvUpConfigMgr::SetPlayerLvUpDataList);

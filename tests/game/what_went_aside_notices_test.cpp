@@ -1,6 +1,7 @@
 #include "support/save_play.h"
 
 #include "framework/data/save_data_mgr.h"
+#include "game/assembly.h"
 #include "runtime/core/context.h"
 #include "runtime/host/store/preference_store.h"
 #include "support/store_fixture.h"
@@ -103,6 +104,59 @@ TEST(SaveNotices, AFileMovedAsideWhileTheGameRunsIsToldAsWhatHappenedWithNothing
             Do(driver, "kill");
             std::filesystem::remove_all(folder);
         }
+}
+
+/// A game quit before it is played, where only the store's closing writes, keeps for the next start what went aside
+/// untold: a save that could not be used, found by the start, quit while the game loads, and a backup copied over the
+/// save while the title shows, quit from the title.
+TEST(SaveNotices, WhatWentAsideBeforeTheGameWasPlayedIsToldAtTheNextStart) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-before-play-{}", getpid());
+    const auto file = folder / "save.db";
+    std::string backup;
+    const struct {
+        const char* name;
+        bool atTheTitle;
+        std::function<void()> spoil;
+        const char* headline;
+    } cases[] = {
+        {"a letter in place of the save", false, [&] { std::ofstream(file, std::ios::trunc) << "Dear grandmother,"; },
+         "Your save could not be used"},
+        {"a backup copied in", true, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; },
+         "Your save was changed by another program"},
+    };
+    for (const auto& each : cases) {
+        std::filesystem::create_directories(folder);
+        backup = PlayedAndQuit(file);
+        PlayedAndQuit(file);
+        Driver driver;
+        Do(driver, "store " + file.string());
+        if (!each.atTheTitle)
+            each.spoil();
+        Do(driver, "launch");
+        Do(driver, each.atTheTitle ? "until reachable BtnStart = true" : "wait 1");
+        if (each.atTheTitle)
+            each.spoil();
+        Do(driver, "quit");
+        Do(driver, "start");
+        EXPECT_NO_THROW(Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true")) << each.name;
+        EXPECT_EQ(Do(driver, kHeadline), each.headline) << each.name;
+        EXPECT_THAT(Do(driver, kNotice).get<std::string>(), testing::HasSubstr((folder / "save.db.damaged-1").string()))
+            << each.name;
+        Do(driver, "log");
+        Do(driver, "kill");
+        std::filesystem::remove_all(folder);
+    }
+}
+
+/// The box of a second copy speaks the system's language, as the game does until the player picks one, though the
+/// tables are not read yet and the player's choice is in the save; any other refusal says it in its own words.
+TEST(SaveNotices, ASecondCopysBoxSpeaksTheSystemsLanguage) {
+    const AlreadyRunning running("/home/player/.local/share/posy-lane/save.db");
+    EXPECT_EQ(kDesktopApp.toldInABox(running, "zh"),
+              "游戏已经在运行了：/home/player/.local/share/posy-lane/save.db 正在使用中。");
+    for (const char* other : {"en", "C", "fr"})
+        EXPECT_EQ(kDesktopApp.toldInABox(running, other), running.what()) << other;
+    EXPECT_EQ(kDesktopApp.toldInABox(StoreUnavailable("Cannot open /home/player/.local/share"), "zh"), "");
 }
 
 /// A write that cannot move a changed file aside, as its disk takes no new file either, says so, and not that the disk

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -275,6 +276,38 @@ TEST_F(DesktopTest, TheSaveIsInTheUsersDataFolder) {
         EXPECT_EQ(file, folder / "game/save.db");
     }
     setenv("HOME", home.c_str(), 1);
+}
+
+/// The game speaks the system's language until the player picks one, and so does the box of a refused start, which
+/// cannot read the player's choice in the save: each setting as gettext reads them.
+TEST_F(DesktopTest, TheGameSpeaksTheSystemsLanguage) {
+    constexpr std::array<const char*, 4> kVariables = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    const struct {
+        std::array<const char*, 4> values;
+        const char* spoken;
+    } cases[] = {
+        {{nullptr, nullptr, "zh_CN.UTF-8", nullptr}, "zh"},
+        {{"zh_TW.UTF-8", nullptr, "en_US.UTF-8", nullptr}, "zh"},
+        {{nullptr, "zh_CN.UTF-8", "en_GB.UTF-8", nullptr}, "zh"},
+        {{nullptr, nullptr, "en_GB.UTF-8", "zh_CN:en"}, "zh"},
+        {{"en_US.UTF-8", nullptr, "zh_CN.UTF-8", nullptr}, "en"},
+        {{nullptr, nullptr, "C", "zh_CN"}, "C"},
+        {{nullptr, nullptr, nullptr, nullptr}, "C"},
+    };
+    for (const auto& each : cases) {
+        std::string settings;
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
+            each.values[i] ? setenv(kVariables[i], each.values[i], 1) : unsetenv(kVariables[i]);
+            settings += fmt::format("{}={} ", kVariables[i], each.values[i] ? each.values[i] : "(unset)");
+        }
+        std::string spoken;
+        EXPECT_EQ(Play([&spoken] {
+                      spoken = Context::Env().locale;
+                      CloseTheWindow();
+                  }),
+                  EXIT_SUCCESS);
+        EXPECT_EQ(spoken, each.spoken) << settings;
+    }
 }
 
 TEST_F(DesktopTest, NoDisplayOrNoOpenGlIsAClearMessageAndAFailure) {

@@ -1,10 +1,12 @@
 #include "support/store_fixture.h"
 
+#include "runtime/host/store/set_aside.h"
 #include "support/file_size_limit.h"
 #include "support/other_player.h"
 #include "support/scratch_disk.h"
 
 #include <csignal>
+#include <limits>
 
 namespace posy {
 namespace {
@@ -209,29 +211,60 @@ TEST_F(PreferenceStoreTest, ASecondOpenerAndAMissingFolderAreRefused) {
     EXPECT_THAT([&] { PreferenceStore{folder / "none" / "save.db"}; }, refused("Cannot open"));
 }
 
-/// SQLite opens no file past a length of path, and says only that it is "unable to open database file": the longest
-/// that it opens is a save, and one character more is refused at once, saying why, with nothing made.
-TEST_F(PreferenceStoreTest, APathTooLongForASaveIsRefusedAtOnceSayingWhy) {
+/// SQLite opens no file past a length of path, and says only that it is "unable to open database file". The longest
+/// path that a start allows keeps everything that a shorter one keeps: a write after a deletion goes through the new
+/// file beside the save, a damaged save goes aside where the player can open it, under any number. One character more
+/// is refused at once, saying why, with nothing made.
+TEST_F(PreferenceStoreTest, TheLongestPathOfASaveKeepsAllThatAShorterOneKeeps) {
     const auto atLength = [this](std::size_t length) {
         std::filesystem::path path = std::filesystem::canonical(folder);
         while (length - path.string().size() > 200)
             path /= std::string(199, 'f');
-        return path / std::string(length - path.string().size() - 1, 's');
+        path /= std::string(length - path.string().size() - 1, 's');
+        std::filesystem::create_directories(path.parent_path());
+        return path;
     };
-    constexpr std::size_t kLongest = 504; // With "-journal", the 512 characters of SQLite's limit.
-    {
-        const auto longest = atLength(kLongest);
-        std::filesystem::create_directories(longest.parent_path());
-        PreferenceStore store(longest);
-        store.Set("gold", std::int64_t{5});
-        EXPECT_TRUE(store.Save());
+    const auto opensInSqlite = [](const std::filesystem::path& path) {
+        sqlite3* database = nullptr;
+        const bool opened =
+            sqlite3_open(path.c_str(), &database) == SQLITE_OK &&
+            sqlite3_exec(database, "SELECT * FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(database);
+        return opened;
+    };
+    std::size_t longest = 512; // SQLite's own limit, which the files beside the save make shorter.
+    for (;; --longest) {
+        try {
+            PreferenceStore{atLength(longest)};
+            break;
+        } catch (const StoreUnavailable& refusal) {
+            ASSERT_THAT(refusal.what(), HasSubstr(fmt::format("its path is {} characters long", longest)));
+        }
     }
-    const auto tooLong = atLength(kLongest + 1);
-    std::filesystem::create_directories(tooLong.parent_path());
-    const auto before = Listing(tooLong.parent_path());
-    EXPECT_THAT([&] { PreferenceStore{tooLong}; },
-                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("its path is 505 characters long")));
-    EXPECT_EQ(Listing(tooLong.parent_path()), before);
+    ASSERT_GT(longest, 480u);
+    const auto save = atLength(longest);
+    {
+        PreferenceStore store(save);
+        Fill(store, 1);
+        ASSERT_TRUE(store.Save());
+        std::filesystem::remove(save);
+        Fill(store, 2);
+        EXPECT_TRUE(store.Save()) << "after the save was deleted";
+    }
+    EXPECT_EQ(PreferenceStore(save).Entries().at("generation"), Value(std::int64_t{2}));
+    Spoil(save, OffsetOfTable(save, "entries"), 4096);
+    const PreferenceStore store(save);
+    ASSERT_TRUE(store.SetAsideFile());
+    EXPECT_GT(store.EntriesKeptFromSetAsideFile(), 0u);
+    EXPECT_TRUE(opensInSqlite(*store.SetAsideFile()));
+    const auto widest = SetAsideName(save, std::numeric_limits<int>::max());
+    std::filesystem::copy_file(*store.SetAsideFile(), widest);
+    EXPECT_TRUE(opensInSqlite(widest)) << "under the widest number";
+    const auto before = Listing(save.parent_path());
+    EXPECT_THAT([&] { PreferenceStore{atLength(longest + 1)}; },
+                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr(fmt::format(
+                    "its path is {} characters long, and a save's can be at most {}", longest + 1, longest))));
+    EXPECT_EQ(Listing(save.parent_path()), before);
 }
 
 TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedAlsoOnAFileThatCannotBeWritten) {

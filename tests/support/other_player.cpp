@@ -12,7 +12,7 @@ constexpr uid_t kNobody = 65534;
 
 } // namespace
 
-bool PassesAsPlayer(const std::function<void()>& play) {
+pid_t StartAsPlayer(const std::function<void()>& play) {
     const pid_t child = fork();
     if (child == 0) {
         const bool asRoot = geteuid() == 0;
@@ -22,6 +22,11 @@ bool PassesAsPlayer(const std::function<void()>& play) {
         play();
         _exit(::testing::Test::HasFailure() ? 1 : 0);
     }
+    return child;
+}
+
+bool PassesAsPlayer(const std::function<void()>& play) {
+    const pid_t child = StartAsPlayer(play);
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

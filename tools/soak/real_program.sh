@@ -2,15 +2,17 @@
 # Plays the installed game itself with a real mouse pointer: from the title through the first story, in a resized
 # window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with its
 # save or folder deleted or a backup copied or moved over the save, with a folder put in place of the save and then a
-# crash, with a second copy that is refused (also while the folder is deleted, and ended while its box shows), a save
-# path too long, a display that goes away, beside a FIFO in place of the save's journal, after a crash whose save is
+# crash, with a second copy that is refused (also while the folder is deleted, through a bind mount of it, and ended
+# while its box shows), with the names of its lock held by another user, a save path too long, a display that goes away, beside a FIFO in place of the save's journal, after a crash whose save is
 # replaced by an older copy, and to a crash after its log was deleted or its save moved behind a link, each followed
 # by a new start.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
 home=$(mktemp -d)
-trap 'kill "${game:-}" "${second:-}" "${server:-}" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill "${game:-}" "${second:-}" "${server:-}" "${squatter:-}" 2>/dev/null || true
+    umount -l "$home/spelling" 2>/dev/null || true
+    rm -rf "$home"' EXIT
 cmake --install "$build" --prefix "$home/game" >/dev/null
 export XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LANG=C LANGUAGE=en
 unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY
@@ -178,6 +180,77 @@ end TERM
 ((status == 0)) || fail "the copy that was playing ended with status $status after a second was refused"
 expect_saved_start "a second copy was refused while the folder was deleted"
 
+# The data folder is reached by a bind mount as well as by its own path, which no resolving of links unites. A copy
+# started through the mount finds the game running, also once the game's folder is deleted and the lock file with it,
+# and the quit of the first keeps its session.
+mkdir "$home/spelling"
+if mount --bind "$home" "$home/spelling" 2>/dev/null; then
+    starts=$(saved DDS_LoginDays)
+    play 360 640 10
+    XDG_DATA_HOME=$home/spelling refused "a copy through a bind mount" "already running"
+    rm -r "$home/posy-lane"
+    XDG_DATA_HOME=$home/spelling refused "a copy through a bind mount once the folder was deleted" "already running"
+    end TERM
+    ((status == 0)) || fail "the copy that was playing ended with status $status after one through a mount was refused"
+    expect_saved_start "a copy through a bind mount was refused once the folder was deleted"
+    umount "$home/spelling"
+else
+    echo "The real program: no bind mount can be made here, so no second spelling of the folder was tried." >&2
+fi
+rmdir "$home/spelling"
+
+# Anyone can work out the names of the lock, and another user may hold them first (here nobody, whose process learned
+# them while the game ran): that is no copy of this player's game, which starts and keeps its session, whether that
+# process listens on them or not. The same names held by a process of this player's are a copy running.
+names_held_by() {
+    find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' | tr -dc '0-9\n' |
+        awk 'NR == FNR { held[$1]; next } ($7 in held) && $8 ~ /^@posy-save\// { print substr($8, 2) }' - /proc/net/unix
+}
+# squat USER bind|listen: holds the names in `names` as that user until `squatter` is ended.
+squat() {
+    setpriv --reuid="$1" --regid="$1" --clear-groups /usr/bin/python3 -c '
+import socket, sys, time
+held = []
+for name in sys.argv[2:]:
+    holder = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    holder.bind("\0" + name)
+    if sys.argv[1] == "listen":
+        holder.listen()
+    held.append(holder)
+print("held", flush=True)
+time.sleep(600)' "$2" $names >"$home/squatting" &
+    squatter=$!
+    for _ in {1..50}; do [[ -s $home/squatting ]] && return || sleep 0.1; done
+    fail "no process of user $1 held the names of the lock"
+}
+unsquat() {
+    kill "$squatter"
+    wait "$squatter" 2>/dev/null || true
+    squatter=
+    rm "$home/squatting"
+}
+play 360 640 10
+names=$(names_held_by "$game")
+end TERM
+[[ $names ]] || fail "the game held no names of its lock"
+squat 0 listen
+refused "a copy whose names a process of the player holds" "already running"
+unsquat
+for how in bind listen; do
+    squat 65534 "$how"
+    starts=$(saved DDS_LoginDays)
+    play 360 640 10
+    end TERM
+    ((status == 0)) || fail "with the names held by another user, SIGTERM ended it with status $status"
+    expect_saved_start "the names of the lock held by another user's process that does $how"
+    unsquat
+done
+
+# A second copy's box speaks the system's language, as the game does until the player picks one.
+play 360 640 10
+LANG=zh_CN.UTF-8 refused "a second copy in Chinese" "already running"
+end TERM
+
 # A save path longer than SQLite opens is refused saying so, in a box that fits on the screen.
 long=$home/$(printf 'long/%.0s' {1..100})
 mkdir -p "$long"
@@ -246,6 +319,7 @@ done
 
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
 wrote its save again after the save, its folder or a backup over it, kept its log beside a folder put in place of \
-the save, refused a second copy in a box (also while its folder was deleted) and a save path too long, took a box \
+the save, refused a second copy in a box (also while its folder was deleted, through a bind mount) and a save path \
+too long, started though another user held the names of its lock, took a box \
 away with its copy, started at once beside a FIFO, kept a crash's log out of an older copy of its save, kept its \
 session through a crash after its log was deleted or its save moved behind a link, and kept its progress."

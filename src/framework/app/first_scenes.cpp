@@ -4,6 +4,7 @@
 #include "framework/app/ui_mgr.h"
 #include "framework/data/config_mgr.h"
 #include "framework/data/language.h"
+#include "framework/data/save_data_mgr.h"
 #include "framework/ui/pool_mgr.h"
 #include "runtime/anim/animator.h"
 #include "runtime/anim/skeleton.h"
@@ -19,6 +20,12 @@
 namespace posy {
 namespace {
 
+/// Until the timer engine runs, which saves at the quit, the store's closing alone writes then; what went aside is kept
+/// for the next start to tell all the same.
+void KeepWhatWentAsideAtAQuit(const Widget& scene) {
+    Stage::Inst().quitting.Add(scene, [] { SaveDataMgr::Inst().KeepWhatWentAsideAtAQuitBeforePlay(); });
+}
+
 /// The map of places shows the garden's rewards and toasts, so it keeps the garden's pool.
 bool UsesLandPool(GameSceneTag tag) {
     return tag == GameSceneTag::Land || tag == GameSceneTag::ModelFindMap;
@@ -27,6 +34,7 @@ bool UsesLandPool(GameSceneTag tag) {
 } // namespace
 
 void GameStartLoadScene::OnStarted() {
+    KeepWhatWentAsideAtAQuit(*this);
     Child<Animator>("ObjLoad").Play("GameStartLoadDotAnim");
     Schedule(*this).Wait(0).Call([this] { // The first frame need not wait for them, nor for the bar's atlas page.
         Child("ImgLoadProBg").Show();
@@ -47,6 +55,7 @@ void GameStartLoadScene::OnStarted() {
 
 void HomeScene::Bind() {
     UIMgr::Inst().InitServices(false);
+    KeepWhatWentAsideAtAQuit(*this);
     InitAll(Obj());
     OnClick("ObjStart/BtnStart", [this] { OnBtnStartClick(); });
 }

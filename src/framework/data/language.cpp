@@ -1,6 +1,7 @@
 #include "framework/data/language.h"
 
 #include "framework/data/save_data_mgr.h"
+#include "runtime/core/resources.h"
 #include "runtime/scene/layout.h"
 
 namespace posy {
@@ -12,8 +13,13 @@ constexpr int kSavedEnglish = 2;
 
 } // namespace
 
+UseLanguageTypes LanguageOfDevice(std::string_view locale) {
+    return locale.starts_with("zh") ? UseLanguageTypes::Zh : UseLanguageTypes::En;
+}
+
 void LanguageMgr::InitGameLanguageData() {
-    const int deviceDefault = Context::Env().locale.starts_with("zh") ? kSavedChinese : kSavedEnglish;
+    const int deviceDefault =
+        LanguageOfDevice(Context::Env().locale) == UseLanguageTypes::Zh ? kSavedChinese : kSavedEnglish;
     const int saved = SaveDataMgr::Inst().GetIntSaveData(SaveDataDefine::DS_GameLanguageType, deviceDefault);
     if (saved == kSavedChinese)
         Use(UseLanguageTypes::Zh);
@@ -42,6 +48,17 @@ void LanguageMgr::Use(UseLanguageTypes language) {
 
 const std::string& ByLanguage(const std::string& chinese, const std::string& english) {
     return LanguageMgr::Inst().CurLanguageType() == UseLanguageTypes::Zh ? chinese : english;
+}
+
+std::string TextBeforeTheTables(int languageId, std::string_view locale, const std::filesystem::path& assets) {
+    std::string text;
+    Resources(assets).ReadRows(kLanguageTable, [&](const Fields& fields) {
+        LanguageData row;
+        row.Read(fields);
+        if (row.LanguageID == languageId)
+            text = LanguageOfDevice(locale) == UseLanguageTypes::Zh ? row.Chinese : row.English;
+    });
+    return text;
 }
 
 std::string LanguageConfigMgr::GetStringByLanguageId(int languageId) const {

@@ -4,11 +4,16 @@
 #include "runtime/core/context.h"
 #include "runtime/core/strings.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace posy {
 
 enum class UseLanguageTypes { Non = 0, En = 1, Zh = 2 };
+
+/// The language that the game speaks on a device whose own is `locale` ("zh_CN", "en"), until the player picks one.
+UseLanguageTypes LanguageOfDevice(std::string_view locale);
 
 /// The language that the game speaks. Nothing is told of a change: the scene is reloaded instead.
 class LanguageMgr : public Singleton<LanguageMgr> {
@@ -37,6 +42,12 @@ struct LanguageData {
 
     void Read(const Fields& row) { row("LanguageID", LanguageID)("Chinese", Chinese)("English", English); }
 };
+
+inline constexpr std::string_view kLanguageTable = "Config/Language";
+
+/// The text of a language id in the language of the device, read from the assets' table alone: for what is said
+/// before the tables are read, outside any context, as a refused start is. "" for an id without a row.
+std::string TextBeforeTheTables(int languageId, std::string_view locale, const std::filesystem::path& assets);
 
 class LanguageConfigMgr : public Singleton<LanguageConfigMgr> {
 public:

@@ -191,6 +191,12 @@ void SaveDataMgr::SaveDataOnQuit() {
     }
 }
 
+void SaveDataMgr::KeepWhatWentAsideAtAQuitBeforePlay() {
+    if (!Store().IsFileAsLeft())
+        m_bHaveSaveData = !Store().Save();
+    KeepUntoldForTheNextStart();
+}
+
 void SaveDataMgr::OnPlayedSecond() {
     if (--m_nSecondsToWrite <= 0)
         SaveDataToDisk();

@@ -44,6 +44,9 @@ public:
     void SaveDataToDisk();
     /// The last write before the game ends. If it fails, the player is told so again, with the file's name.
     void SaveDataOnQuit();
+    /// A quit before the game is played (from its title) writes only where the file left the path, as the store's
+    /// closing would, and keeps what went aside untold for the next start.
+    void KeepWhatWentAsideAtAQuitBeforePlay();
     /// Writes what changed once in 30 s of play, so that a crash loses little, and once a minute while writes fail.
     void OnPlayedSecond();
     /// Tells the player, once, of a save file that had to be moved aside, and of the logs of a crash that did not

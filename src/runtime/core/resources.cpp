@@ -8,12 +8,8 @@
 namespace posy {
 namespace {
 
-std::filesystem::path FileOf(std::string_view path) {
-    return Context::Env().assets / fmt::format("{}.json", path);
-}
-
-std::string ReadFile(std::string_view path) {
-    const std::ifstream file(FileOf(path));
+std::string ReadFile(const std::filesystem::path& found, std::string_view path) {
+    const std::ifstream file(found);
     if (!file)
         throw AssetError(fmt::format("{}.json: no such file", path));
     std::ostringstream text;
@@ -27,6 +23,10 @@ std::filesystem::path InstalledAssets() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "posy-lane";
 }
 
+std::filesystem::path Resources::FileOf(std::string_view path) const {
+    return m_assets / fmt::format("{}.json", path);
+}
+
 bool Resources::Exists(std::string_view path) const {
     return m_overrides.contains(path) || std::filesystem::exists(FileOf(path));
 }
@@ -34,7 +34,7 @@ bool Resources::Exists(std::string_view path) const {
 Json Resources::Load(std::string_view path) const {
     try {
         const auto overridden = m_overrides.find(path);
-        return Json::parse(overridden != m_overrides.end() ? overridden->second : ReadFile(path));
+        return Json::parse(overridden != m_overrides.end() ? overridden->second : ReadFile(FileOf(path), path));
     } catch (const Json::exception& error) {
         throw AssetError(fmt::format("{}.json: {}", path, error.what()));
     }

@@ -17,6 +17,10 @@ std::filesystem::path InstalledAssets();
 /// Reads the JSON assets by resource path: "Config/Vase" is Config/Vase.json in the context's asset folder.
 class Resources : public Singleton<Resources> {
 public:
+    Resources() : m_assets(Context::Env().assets) {}
+    /// In another folder, also outside any context.
+    explicit Resources(std::filesystem::path assets) : m_assets(std::move(assets)) {}
+
     bool Exists(std::string_view path) const;
     /// Throws `AssetError` when the file is missing or is not JSON.
     Json Load(std::string_view path) const;
@@ -29,6 +33,9 @@ public:
     void Override(std::string path, std::string json) { m_overrides[std::move(path)] = std::move(json); }
 
 private:
+    std::filesystem::path FileOf(std::string_view path) const;
+
+    std::filesystem::path m_assets;
     NameMap<std::string> m_overrides;
 };
 

@@ -170,11 +170,11 @@ extern "C" void EndWithTheGame() {
 }
 
 /// SDL's box is as wide as its longest line, which a long path would take past the edge of the screen.
-std::string WrappedForABox(std::string_view message) {
+std::string WrappedLine(std::string_view line) {
     constexpr std::size_t kColumns = 72;
     std::string wrapped;
     std::size_t column = 0;
-    for (const auto part : std::views::split(message, ' ')) {
+    for (const auto part : std::views::split(line, ' ')) {
         std::string_view word(part.begin(), part.end());
         if (column > 0) {
             const bool fits = column + 1 + word.size() <= kColumns;
@@ -190,6 +190,16 @@ std::string WrappedForABox(std::string_view message) {
         }
         wrapped += word;
         column += word.size();
+    }
+    return wrapped;
+}
+
+std::string WrappedForABox(std::string_view message) {
+    std::string wrapped;
+    std::string_view before;
+    for (const auto line : std::views::split(message, '\n')) {
+        wrapped.append(before) += WrappedLine(std::string_view(line.begin(), line.end()));
+        before = "\n";
     }
     return wrapped;
 }
@@ -227,9 +237,16 @@ std::filesystem::path SaveFile(const DesktopApp& app) {
     return folder / "save.db";
 }
 
-std::string DeviceLanguage() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
-    return locales && locales->language ? locales->language : "en";
+/// SDL's box draws with the X server's own fonts, which may have no letters of the system's language, so the
+/// refusal's own words, which are English, follow what the game says in it.
+std::string ToldInABox(const DesktopApp& app, const std::exception& refusal) {
+    std::string told;
+    try {
+        told = app.toldInABox ? app.toldInABox(refusal, SystemLanguage()) : "";
+    } catch (const std::exception& error) {
+        LogError("{}: {}", app.title, error.what());
+    }
+    return told.empty() || told == refusal.what() ? refusal.what() : fmt::format("{}\n\n{}", told, refusal.what());
 }
 
 /// Returns whether the last write of the save landed.
@@ -244,7 +261,7 @@ bool Play(const DesktopApp& app) {
     Random random(std::random_device{}());
     Host noBridge;
     Host& host = app.host ? *app.host : noBridge;
-    const Context context({clock, random, store, host, InstalledAssets(), DeviceLanguage()});
+    const Context context({clock, random, store, host, InstalledAssets(), SystemLanguage()});
     Input::Inst().Install();
     window.SetIcon(Sprites::Inst().Get(app.iconSprite));
     window.FitCanvas();
@@ -267,6 +284,21 @@ bool Play(const DesktopApp& app) {
 
 } // namespace
 
+/// As gettext reads the settings: the first that is set of LC_ALL, LC_MESSAGES and LANG, and before it the first of
+/// the list in LANGUAGE, unless that locale is C.
+std::string SystemLanguage() {
+    std::string locale = "C";
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            locale = value;
+            break;
+        }
+    const char* languages = std::getenv("LANGUAGE");
+    if (languages && *languages && locale != "C" && locale != "POSIX")
+        locale = std::string_view(languages).substr(0, std::string_view(languages).find(':'));
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
 int RunDesktopGame(const DesktopApp& app) {
     // A log whose reader has gone (a closed pipe, a launcher that ended) is no reason to end: its lines are dropped.
     std::signal(SIGPIPE, SIG_IGN);
@@ -276,7 +308,7 @@ int RunDesktopGame(const DesktopApp& app) {
         return Play(app) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         LogError("{}: {}", app.title, error.what());
-        ShowMessage(app, SDL_MESSAGEBOX_ERROR, error.what());
+        ShowMessage(app, SDL_MESSAGEBOX_ERROR, ToldInABox(app, error));
         return EXIT_FAILURE;
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace posy {
 
@@ -15,7 +17,13 @@ struct DesktopApp {
     std::function<void()> start;
     /// A phone's bridge, such as a `JniHost`. A desktop has none.
     Host* host = nullptr;
+    /// What the box of a start that is refused says, in `language`, the system's: the player's own choice is in the
+    /// save, which it may not read. "" for the refusal's own words, which are English.
+    std::function<std::string(const std::exception& refusal, std::string_view language)> toldInABox;
 };
+
+/// The system's language for messages, as its locale settings name it: "zh", "en", or "C" where none is set.
+std::string SystemLanguage();
 
 /// Plays the game in a window until it is closed, and returns the exit status of the process.
 int RunDesktopGame(const DesktopApp& app);

@@ -77,16 +77,19 @@ void PreferenceStore::RefuseIfNotAFile() const {
 }
 
 /// SQLite opens no file whose path, with its links resolved and the name of its journal, is longer than it allows, and
-/// says only that it is "unable to open database file".
+/// says only that it is "unable to open database file". So the longest name that the store makes beside the save, in
+/// its folder with the folder's links resolved, and the file that a link at the path leads to, must fit.
 void PreferenceStore::RefuseIfTooLong() const {
-    const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kLongestCompanion;
+    const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kLongestBesideTheSave;
     std::error_code unknown;
-    const std::size_t length =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(m_file), unknown).string().size();
+    const auto absolute = std::filesystem::absolute(m_file, unknown);
+    const std::size_t length = std::max(
+        (std::filesystem::weakly_canonical(absolute.parent_path(), unknown) / absolute.filename()).string().size(),
+        std::filesystem::weakly_canonical(absolute, unknown).string().size());
     if (!unknown && length > longest)
-        throw StoreUnavailable(
-            fmt::format("Cannot use {}: its path is {} characters long, and a save's can be at most {}.",
-                        m_file.string(), length, longest));
+        throw StoreUnavailable(fmt::format("Cannot use {}: its path is {} characters long, and a save's can be at "
+                                           "most {}, so that the files that the game keeps beside it fit.",
+                                           m_file.string(), length, longest));
 }
 
 void PreferenceStore::OpenOrRefuse(std::string_view doing) {

@@ -25,7 +25,7 @@ constexpr std::size_t kHeader = 28;
 constexpr std::size_t kLongestSector = 64 << 10;
 
 std::filesystem::path ReplacementOf(const std::filesystem::path& file) {
-    return file.string() + ".new";
+    return file.string() + std::string(kNewFile);
 }
 
 std::filesystem::path JournalOf(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,17 @@ inline constexpr std::array<std::string_view, 2> kLogs = {"-wal", "-journal"};
 inline const std::vector<std::string_view> kCompanions = {"-wal", "-journal", "-shm"};
 /// How much the longest of them adds to the file's name.
 inline constexpr std::size_t kLongestCompanion = std::string_view("-journal").size();
+
+// What each file that the store makes beside the save adds to the save's name. A file set aside adds its number too.
+inline constexpr std::string_view kNewFile = ".new";
+inline constexpr std::string_view kLockFile = ".lock";
+inline constexpr std::string_view kSetAsideFile = ".damaged-";
+/// The most that any of them adds, with its companions, so that a save's path leaves room for every one: SQLite opens
+/// no file whose path with a companion added is longer than it allows, and the player's own SQLite may open a file set
+/// aside under any number.
+inline constexpr std::size_t kLongestBesideTheSave =
+    std::max({kNewFile.size(), kLockFile.size(), kSetAsideFile.size() + std::numeric_limits<int>::digits10 + 1}) +
+    kLongestCompanion;
 
 /// The longest log of ours. The store plays its write-ahead log into the file once it passes 4 MB, so only the one
 /// write after that can take it further, and no write of a save comes near this.

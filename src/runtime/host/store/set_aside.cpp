@@ -13,7 +13,7 @@
 namespace posy {
 
 std::filesystem::path SetAsideName(const std::filesystem::path& file, int number) {
-    return fmt::format("{}.damaged-{}", file.string(), number);
+    return fmt::format("{}{}{}", file.string(), kSetAsideFile, number);
 }
 
 int FreeSetAsideNumber(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #include "runtime/host/store/store_lock.h"
 
+#include "runtime/host/store/save_files.h"
 #include "runtime/host/store/store_unavailable.h"
 
 #include <fcntl.h>
@@ -15,18 +16,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace posy {
 namespace {
 
-// The lock is held first on a name that no file operation can take away: a socket's, bound in the system's abstract
-// namespace to the save's path, which the system frees with the process however it ends. So a copy started while the
-// save's folder is deleted, before the game has made it again, is refused as well. Beside it the lock is held on a
-// file of its own beside the save, which outlives every reopening of the save and belongs to that save alone, so that
-// stores of other names can share a folder; it still holds where the name does not (another spelling of the same
-// folder, a sandbox of its own). Where the folder allows no new file, the save file itself is locked: nothing can then
-// delete or replace it either. Every copy takes all three, so that one holding only the last is seen by one that could
-// make the lock file.
+// The lock is held first on names that no file operation can take away: sockets bound in the system's abstract
+// namespace, which the system frees with the process however it ends. Each folder above the save gives one, from its
+// identity on the disk and the names that lead from it to the save, so that every spelling of the folder (a link, a
+// bind mount) names it alike from where the spellings meet, and a copy started while the save's folder is deleted,
+// before the game has made it again, finds the names of the folders that still stand above it held. Anyone can work
+// the names out, so one that another user holds is no copy of this player's game, and is passed over. Beside them the
+// lock is held on a file of its own beside the save, which outlives every reopening of the save and belongs to that
+// save alone, so that stores of other names can share a folder; it still holds where the names do not (a sandbox of
+// its own). Where the folder allows no new file, the save file itself is locked: nothing can then delete or replace it
+// either. Every copy takes them all, so that one holding only the last is seen by one that could make the lock file.
+
+/// The folders above the save that give a name, nearest first: no deletion under a running game reaches further up.
+constexpr std::size_t kMostNames = 16;
 
 bool IsSameFile(int descriptor, const std::filesystem::path& path) {
     struct stat held {
@@ -35,29 +43,57 @@ bool IsSameFile(int descriptor, const std::filesystem::path& path) {
            held.st_dev == atPath.st_dev;
 }
 
-[[noreturn]] void ThrowRunning(const std::filesystem::path& save) {
-    throw StoreUnavailable(fmt::format("The game is already running: {} is in use.", save.string()));
-}
-
 std::filesystem::path LockFileOf(const std::filesystem::path& save) {
-    return save.string() + ".lock";
+    return save.string() + std::string(kLockFile);
 }
 
-/// The save's path with its folder's links resolved, so that each spelling of a folder names it alike, as far as
-/// there is one; the file itself may be replaced by a link.
-std::string PathOfTheSave(const std::filesystem::path& save) {
-    std::error_code unknown;
-    const auto absolute = std::filesystem::absolute(save, unknown);
-    const auto folder = std::filesystem::weakly_canonical(absolute.parent_path(), unknown);
-    return ((unknown ? absolute.parent_path() : folder) / absolute.filename()).string();
-}
-
-/// A short name of its own for a path of any length, the same in every build of the game.
+/// A short name of its own for a text of any length, the same in every build of the game.
 std::uint64_t Fnv1a(std::string_view text) {
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const char c : text)
         hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
     return hash;
+}
+
+/// What every spelling of a folder shares, and a folder made later in its place does not, though it may get the same
+/// number: the time when it was made, where the disk keeps one.
+std::optional<std::string> IdentityOf(const std::filesystem::path& folder) {
+    struct statx found {};
+    if (statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &found) != 0)
+        return std::nullopt;
+    if (!(found.stx_mask & STATX_BTIME))
+        found.stx_btime = {};
+    return fmt::format("{}:{}:{}:{}.{}", found.stx_dev_major, found.stx_dev_minor, found.stx_ino,
+                       found.stx_btime.tv_sec, found.stx_btime.tv_nsec);
+}
+
+/// A name for each folder above the save that stands, nearest first, from its identity and the way from it down.
+std::vector<std::string> NamesOf(const std::filesystem::path& save) {
+    std::error_code unknown;
+    const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(save, unknown), unknown);
+    std::vector<std::string> names;
+    std::filesystem::path below = path.filename();
+    for (auto folder = path.parent_path(); names.size() < kMostNames; folder = folder.parent_path()) {
+        if (const auto identity = IdentityOf(folder))
+            names.push_back(fmt::format("posy-save/{:016x}", Fnv1a(*identity + "/" + below.string())));
+        if (folder == folder.parent_path())
+            break;
+        below = folder.filename() / below;
+    }
+    return names;
+}
+
+/// A copy of the game listens on each name that it holds, so that one that connects learns its user from the system.
+/// A name that nobody listens on, or whose queue is full, is not shown to be this user's.
+bool IsHeldByThisUser(const sockaddr_un& address, socklen_t size) {
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ucred holder{};
+    socklen_t length = sizeof holder;
+    const bool known = probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+                       getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &holder, &length) == 0;
+    if (probe >= 0)
+        close(probe);
+    return known && holder.uid == geteuid();
 }
 
 } // namespace
@@ -66,13 +102,15 @@ StoreLock::~StoreLock() {
     // Removed while still held: a copy that opened it meanwhile finds it gone once it has the lock, and makes another.
     if (m_lockFile >= 0 && IsSameFile(m_lockFile, LockFileOf(m_save)))
         unlink(LockFileOf(m_save).c_str());
-    for (const int held : {m_lockFile, m_saveFile, m_name})
+    for (const int held : {m_lockFile, m_saveFile})
         if (held >= 0)
             close(held);
+    for (const int name : m_names)
+        close(name);
 }
 
 void StoreLock::Take() {
-    TakeNameOfTheSave();
+    TakeNamesOfTheSave();
     if (m_lockFile < 0 || !IsSameFile(m_lockFile, LockFileOf(m_save))) // Gone with its folder, say.
         TakeLockFile();
     TakeSaveFile();
@@ -82,26 +120,28 @@ void StoreLock::Take() {
                                            std::strerror(m_lockFileError)));
 }
 
-/// Where the system has no such names, or refuses one, the files alone lock.
-void StoreLock::TakeNameOfTheSave() {
-    if (m_name >= 0)
+/// Taken at the first call and kept for the whole run: the folders that they come from may go, and those made again
+/// are guarded by the names of the folders above. Where the system has no such names, or refuses one, the files lock.
+void StoreLock::TakeNamesOfTheSave() {
+    if (std::exchange(m_namesTaken, true))
         return;
-    const int name = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (name < 0)
-        return;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string text = fmt::format("posy-save/{:016x}", Fnv1a(PathOfTheSave(m_save)));
-    std::memcpy(address.sun_path + 1, text.data(), text.size()); // A leading zero puts it in no folder.
-    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + text.size());
-    if (bind(name, reinterpret_cast<const sockaddr*>(&address), size) == 0) {
-        m_name = name;
-        return;
+    for (const std::string& text : NamesOf(m_save)) {
+        const int name = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (name < 0)
+            return;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, text.data(), text.size()); // A leading zero puts it in no folder.
+        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + text.size());
+        if (bind(name, reinterpret_cast<const sockaddr*>(&address), size) == 0 && listen(name, SOMAXCONN) == 0) {
+            m_names.push_back(name);
+            continue;
+        }
+        const int error = errno;
+        close(name);
+        if (error == EADDRINUSE && IsHeldByThisUser(address, size))
+            throw AlreadyRunning(m_save);
     }
-    const int error = errno;
-    close(name);
-    if (error == EADDRINUSE)
-        ThrowRunning(m_save);
 }
 
 void StoreLock::TakeLockFile() {
@@ -116,7 +156,7 @@ void StoreLock::TakeLockFile() {
         }
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             close(file);
-            ThrowRunning(m_save);
+            throw AlreadyRunning(m_save);
         }
         if (IsSameFile(file, path)) {
             // One made again holds no note, and the one held so far is let go only once it is held.
@@ -153,7 +193,7 @@ void StoreLock::TakeSaveFile() {
     }
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {
         close(file);
-        ThrowRunning(m_save);
+        throw AlreadyRunning(m_save);
     }
     if (m_saveFile >= 0)
         close(m_saveFile);

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace posy {
 
 /// Keeps a second copy of the game away from a save file for as long as it lives, across the file being moved aside,
-/// deleted or made again, its folder too, and also where the file or its folder may only be read.
+/// deleted or made again, its folder too, through any spelling of the folder, and also where the file or its folder
+/// may only be read. Only a copy of the same user's counts.
 class StoreLock {
 public:
     explicit StoreLock(std::filesystem::path save) : m_save(std::move(save)) {}
@@ -26,13 +28,14 @@ public:
     const std::string& NoteFound() const { return m_noteFound; }
 
 private:
-    void TakeNameOfTheSave();
+    void TakeNamesOfTheSave();
     void TakeLockFile();
     void ReadNote();
     void TakeSaveFile();
 
     std::filesystem::path m_save;
-    int m_name = -1;
+    std::vector<int> m_names;
+    bool m_namesTaken = false;
     int m_lockFile = -1;
     int m_lockFileError = 0;
     std::string m_noteFound;

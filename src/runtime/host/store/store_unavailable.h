@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace posy {
@@ -9,6 +10,17 @@ namespace posy {
 class StoreUnavailable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// Another copy of the player's game holds the save.
+class AlreadyRunning : public StoreUnavailable {
+public:
+    explicit AlreadyRunning(const std::filesystem::path& save)
+        : StoreUnavailable("The game is already running: " + save.string() + " is in use."), m_save(save) {}
+    const std::filesystem::path& Save() const { return m_save; }
+
+private:
+    std::filesystem::path m_save;
 };
 
 /// The save path leads to something other than a file: a folder, a FIFO, a device, or a link to nothing.
