@@ -132,10 +132,10 @@ expect_saved_start "a folder in place of the save and a crash"
 
 # A refused start shows a box as well: a player who started it from a menu sees no log. The box has no class, which
 # tells it from the game's window. box_of WHAT: leaves in `box` the box of the copy started as `second`, and its width
-# in `box_width`.
+# in `box_width`. A loaded machine may take some seconds to show it.
 box_of() {
     box=
-    for _ in {1..100}; do
+    for _ in {1..300}; do
         read -r box box_width < <(xwininfo -root -children |
             sed -n 's/^ *\(0x[0-9a-f]*\) "Posy Lane": ()  \([0-9]*\)x.*/\1 \2/p') || true
         [[ $box ]] && return || sleep 0.1
