@@ -418,6 +418,22 @@ TEST_F(AtTheNewFilesName, NothingThereIsWrittenThroughOrOverWhileTheGameRuns) {
     }
     alarm(0);
 
+    // SQLite deletes a write-ahead log that it finds beside the empty file that it makes.
+    for (const std::string companion : {"-wal", "-shm"}) {
+        Clear();
+        PreferenceStore store(file);
+        Fill(store, 1);
+        ASSERT_TRUE(store.Save());
+        const std::string stray = "not the game's " + companion;
+        std::ofstream(newFile.string() + companion, std::ios::binary) << stray;
+        std::filesystem::remove(file);
+        EXPECT_TRUE(store.Save()) << companion;
+        ASSERT_TRUE(store.LogsSetAside()) << companion;
+        EXPECT_EQ(store.LogsSetAside()->string(), (folder / ("save.db.damaged-1" + companion)).string());
+        EXPECT_TRUE(Contents(*store.LogsSetAside()) == stray) << companion;
+        log.Take();
+    }
+
     Clear();
     PreferenceStore store(file);
     Fill(store, 1);

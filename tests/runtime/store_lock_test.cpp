@@ -73,6 +73,25 @@ TEST_F(PreferenceStoreTest, ASecondCopyThroughAnotherSpellingOfAFolderIsRefusedA
     EXPECT_EQ(first.Entries(), written);
 }
 
+/// A save moved behind a link is still the save at its path: the lock is named from the folders above the path, not
+/// from those of the file that the link leads to, so a copy started once the game's folder is deleted and made again is
+/// refused. The lock file is the player's alone, as any user could lock one that others may read.
+TEST_F(PreferenceStoreTest, ASaveThatIsALinkIsLockedByItsPathAlsoOnceItsFolderIsDeleted) {
+    const auto elsewhere = folder / "elsewhere";
+    const auto game = folder / "posy-lane";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(game);
+    PreferenceStore(elsewhere / "real.db").Save();
+    std::filesystem::create_symlink(elsewhere / "real.db", game / "save.db");
+    PreferenceStore first(game / "save.db");
+    EXPECT_EQ(std::filesystem::status(game / "save.db.lock").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::remove_all(game);
+    MakeFolders(game); // As a start does.
+    EXPECT_THAT([&] { PreferenceStore{game / "save.db"}; },
+                ::testing::ThrowsMessage<StoreUnavailable>(HasSubstr("already running")));
+}
+
 /// Anyone can work out the lock's names, so one that another user holds is no copy of this player's game: the start
 /// goes on, with the files locked, saying nothing, and nothing is lost.
 TEST_F(PreferenceStoreTest, ALockNameThatAnotherUserHoldsKeepsNoGameFromStarting) {

@@ -131,7 +131,7 @@ void PreferenceStore::LetGoOfTheFile() {
 }
 
 /// Writes everything in memory to a new file, whole, and only then moves aside what is at the path, as it is, and puts
-/// the new file in its place (see `WriteReplacement`). The store's own log beside the path goes in between, where
+/// the new file in its place (see `Replacement`). The store's own log beside the path goes in between, where
 /// `dropOurLog`: what it held is in the new file, and the file that it would go aside with is another's.
 void PreferenceStore::Replace(SetAsideCause cause, std::string_view why, bool dropOurLog) {
     if (m_database)

@@ -54,7 +54,7 @@ public:
     /// Writes what changed, in one transaction, to the file then at the path. A failure is logged and kept in
     /// `LastFailure`, and the next write that lands writes everything. A file found damaged, changed by something
     /// else while the store had it open, or put in its place, is moved aside as it is, and everything is written to a
-    /// new one, whole before anything is moved (see `WriteReplacement`); so is everything after a deletion, folder and
+    /// new one, whole before anything is moved (see `Replacement`); so is everything after a deletion, folder and
     /// all. Never throws.
     bool Save();
     /// Whether the file at the path is the one that the store has open, as it last left it, and its log is where SQLite

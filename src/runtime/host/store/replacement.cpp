@@ -174,10 +174,13 @@ void Replacement::Write(const NameMap<EntryValue>& entries, SetAsideCause cause,
     if (IsOursAsLeft())
         return;
     m_left.reset();
-    // SQLite would write through a link, and play a journal into the new file or delete it.
+    // SQLite would write through a link, play a journal into the new file, and delete a write-ahead log beside it.
     if (HoldsNothing(JournalOf(m_file)))
         unlink(JournalOf(m_file).c_str());
-    if (Exists(ReplacementOf(m_file)) || Exists(JournalOf(m_file)))
+    const auto isThere = [this](std::string_view companion) {
+        return Exists(ReplacementOf(m_file).string() + std::string(companion));
+    };
+    if (isThere("") || std::ranges::any_of(kCompanions, isThere))
         *strayAside = SetAsideAsItCame(m_file);
     const Replaced replaced{Fingerprint(m_file), ownLog ? Fingerprint(*ownLog) : std::nullopt,
                             Exists(m_file) ? FreeSetAsideNumber(m_file) : 0, cause};

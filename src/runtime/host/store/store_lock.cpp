@@ -68,9 +68,11 @@ std::optional<std::string> IdentityOf(const std::filesystem::path& folder) {
 }
 
 /// A name for each folder above the save that stands, nearest first, from its identity and the way from it down.
+/// Only the folders' links are resolved: the save itself may be a link, and what it leads to may change.
 std::vector<std::string> NamesOf(const std::filesystem::path& save) {
     std::error_code unknown;
-    const auto path = std::filesystem::weakly_canonical(std::filesystem::absolute(save, unknown), unknown);
+    const auto absolute = std::filesystem::absolute(save, unknown);
+    const auto path = std::filesystem::weakly_canonical(absolute.parent_path(), unknown) / absolute.filename();
     std::vector<std::string> names;
     std::filesystem::path below = path.filename();
     for (auto folder = path.parent_path(); names.size() < kMostNames; folder = folder.parent_path()) {
@@ -126,7 +128,7 @@ void StoreLock::TakeNamesOfTheSave() {
     if (std::exchange(m_namesTaken, true))
         return;
     for (const std::string& text : NamesOf(m_save)) {
-        const int name = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int name = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (name < 0)
             return;
         sockaddr_un address{};
@@ -144,10 +146,17 @@ void StoreLock::TakeNamesOfTheSave() {
     }
 }
 
+/// Each copy that asked who holds a name waits in its queue until answered; a full queue would answer no more.
+void StoreLock::AnswerCallers() const {
+    for (const int name : m_names)
+        for (int caller; (caller = accept4(name, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+            close(caller);
+}
+
 void StoreLock::TakeLockFile() {
     const auto path = LockFileOf(m_save);
     for (;;) {
-        int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (file < 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
             file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (file < 0) {

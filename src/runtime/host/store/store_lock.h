@@ -27,6 +27,9 @@ public:
     /// writes nothing in it, so that a lock file that may only be read locks as well as any.
     const std::string& NoteFound() const { return m_noteFound; }
 
+    /// Lets go of the connections of the copies that asked whether this one holds the lock, which it does.
+    void AnswerCallers() const;
+
 private:
     void TakeNamesOfTheSave();
     void TakeLockFile();
