@@ -52,6 +52,19 @@ TEST_F(LayoutTest, AnchoredAndStretchedChildrenFollowTheirParentsSize) {
     EXPECT_THAT(panel.Child("Bar").WorldRect().max, IsAt(570, 4));
 }
 
+// A card moved about the point that its tail marks: what is laid out on its edges goes with it, and the tail stays.
+TEST_F(LayoutTest, AnchoredChildrenKeepTheirPlacesInTheRectangleWhenItsPivotMoves) {
+    Object& card = Build(R"({"size": [400, 200], "pivot": [0, 0.25], "children": [
+        {"name": "Title", "anchor": "top", "at": [0, -20]},
+        {"name": "Tail", "at": [-6, 0]}]})");
+    const Vec2 title = card.Child("Title").WorldPosition();
+    card.SetPivot({0, 0.75});
+    EXPECT_THAT(card.WorldRect().max, IsAt(400, 50));
+    EXPECT_THAT(card.Child("Title").WorldPosition(), IsAt(title.x, title.y - 100));
+    EXPECT_THAT(card.Child("Title").WorldPosition(), IsAt(200, 30));
+    EXPECT_THAT(card.Child("Tail").WorldPosition(), IsAt(-6, 0));
+}
+
 TEST_F(LayoutTest, MistakesAreErrorsThatSayWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"name": "A", "children": [{"name": "B", "colour": 1}]})", R"(.json, A/B: "colour" is an unknown key)"},

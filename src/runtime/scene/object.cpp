@@ -193,6 +193,15 @@ void Object::SetSize(Vec2 size) {
     }
 }
 
+void Object::SetPivot(Vec2 pivot) {
+    const Vec2 shift = (m_pivot - pivot) * m_size;
+    m_pivot = pivot;
+    for (const auto& child : m_children) {
+        if (child->m_anchors)
+            child->m_position += shift;
+    }
+}
+
 Affine Object::WorldTransform() const {
     return m_parent ? m_parent->WorldTransform() * LocalTransform() : LocalTransform();
 }

@@ -124,7 +124,8 @@ public:
     void SetSize(Vec2 size);
     /// Where the origin lies in the rectangle, from (0, 0) at the bottom left to (1, 1).
     Vec2 Pivot() const { return m_pivot; }
-    void SetPivot(Vec2 pivot) { m_pivot = pivot; }
+    /// The rectangle moves about the origin, and anchored children keep their places in it.
+    void SetPivot(Vec2 pivot);
     void SetAnchors(std::optional<Anchors> anchors) { m_anchors = anchors; }
 
     Rect LocalRect() const { return {-m_pivot * m_size, (1.f - m_pivot) * m_size}; }
