@@ -2,6 +2,7 @@
 
 #include "framework/app/ui_mgr.h"
 #include "runtime/scene/stage.h"
+#include "runtime/ui/button.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
 #include "tasks/screens/guide/sprog_guide_form.h"
 #include "tasks/screens/guide/sprog_guide_hand.h"
@@ -40,12 +41,30 @@ bool IsHandCovered() {
     return hit && !hit->IsAtOrBelow(*(*anchor)->Parent());
 }
 
-/// A point of the screen level with the form's content and halfway between it and the farther edge.
+/// Whether a tap that reaches the object would be taken by a button, its own or one that it lies in.
+bool IsOfAButton(const Object* hit) {
+    for (; hit; hit = hit->Parent()) {
+        if (hit->TryGet<Button>())
+            return true;
+    }
+    return false;
+}
+
+/// A point of the screen halfway between the form's content and the farther edge, level with the content and where
+/// no button takes the tap: a card that stands beside the HUD may be level with another of its buttons.
 Vec2 BesideOf(Object& form) {
     const Rect screen = Stage::Inst().Root().LocalRect();
     const Rect content = form.Child("ObjContent").WorldRect();
     const bool onTheRight = content.Center().x > screen.Center().x;
-    return {onTheRight ? (screen.min.x + content.min.x) / 2 : (content.max.x + screen.max.x) / 2, content.Center().y};
+    const float x = onTheRight ? (screen.min.x + content.min.x) / 2 : (content.max.x + screen.max.x) / 2;
+    constexpr int kHeights = 8;
+    for (int step = 0; step <= kHeights; ++step) {
+        const float y = content.Center().y +
+                        (step % 2 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * content.Size().y / kHeights;
+        if (!IsOfAButton(Session::FrontHit({x, y})))
+            return {x, y};
+    }
+    return {x, content.Center().y};
 }
 
 } // namespace
