@@ -1,5 +1,6 @@
 #include "runtime/host/store/file_identity.h"
 
+#include "runtime/host/store/digest.h"
 #include "runtime/host/store/save_files.h"
 
 #include <fcntl.h>
@@ -7,7 +8,6 @@
 
 #include <array>
 #include <ctime>
-#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -32,22 +32,18 @@ bool SameStat(const struct stat& noted, const struct stat& found) {
            found.st_mtim.tv_nsec == noted.st_mtim.tv_nsec;
 }
 
-std::uint64_t Hash(std::string_view bytes) {
-    return std::hash<std::string_view>{}(bytes);
-}
-
 /// The log's header and that of its last frame, which holds the running checksum of every frame before it.
 std::uint64_t LogDigest(int log, off_t size) {
     std::array<char, kLogHeader + kFrameHeader> read{};
     if (size < static_cast<off_t>(kLogHeader) || pread(log, read.data(), kLogHeader, 0) != kLogHeader)
-        return Hash({}) ^ static_cast<std::uint64_t>(size);
+        return Digest::Of({}) ^ static_cast<std::uint64_t>(size);
     const auto byte = [&](int at) { return std::uint32_t{static_cast<unsigned char>(read[at])}; };
     const off_t frame = static_cast<off_t>(kFrameHeader + (byte(8) << 24 | byte(9) << 16 | byte(10) << 8 | byte(11)));
     const off_t frames = (size - static_cast<off_t>(kLogHeader)) / frame;
     if (frames > 0 && pread(log, read.data() + kLogHeader, kFrameHeader,
                             static_cast<off_t>(kLogHeader) + (frames - 1) * frame) != kFrameHeader)
-        return Hash({});
-    return Hash({read.data(), read.size()}) ^ static_cast<std::uint64_t>(size);
+        return Digest::Of({});
+    return Digest::Of({read.data(), read.size()}) ^ static_cast<std::uint64_t>(size);
 }
 
 } // namespace
@@ -94,7 +90,7 @@ std::optional<std::uint64_t> FileIdentity::Digest(const std::filesystem::path& p
         return digest;
     }
     try {
-        return Hash(Contents(path));
+        return posy::Digest::Of(Contents(path));
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "runtime/host/store/save_files.h"
 
+#include "runtime/host/store/digest.h"
 #include "runtime/host/store/store_unavailable.h"
 
 #include <fcntl.h>
@@ -24,19 +25,6 @@ bool IsOdd(const std::filesystem::path& companion, bool isLog) {
         return false;
     return !S_ISREG(found.st_mode) || (isLog && static_cast<std::uintmax_t>(found.st_size) > kLongestLogOfOurs);
 }
-
-/// FNV-1a, whose digest is the same in every process and every build, as what the file is told by must be.
-class Digest {
-public:
-    void Add(std::string_view bytes) {
-        for (const char byte : bytes)
-            m_value = (m_value ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    }
-    std::uint64_t Value() const { return m_value; }
-
-private:
-    std::uint64_t m_value = 0xcbf29ce484222325;
-};
 
 std::string IdentityOf(const struct stat& found) {
     return fmt::format("the file {}:{} of {} bytes, changed at {}.{:09}", found.st_dev, found.st_ino, found.st_size,

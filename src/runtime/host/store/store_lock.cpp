@@ -1,5 +1,6 @@
 #include "runtime/host/store/store_lock.h"
 
+#include "runtime/host/store/digest.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/store_unavailable.h"
 
@@ -47,14 +48,6 @@ std::filesystem::path LockFileOf(const std::filesystem::path& save) {
     return save.string() + std::string(kLockFile);
 }
 
-/// A short name of its own for a text of any length, the same in every build of the game.
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
-    return hash;
-}
-
 /// What every spelling of a folder shares, and a folder made later in its place does not, though it may get the same
 /// number: the time when it was made, where the disk keeps one.
 std::optional<std::string> IdentityOf(const std::filesystem::path& folder) {
@@ -77,7 +70,7 @@ std::vector<std::string> NamesOf(const std::filesystem::path& save) {
     std::filesystem::path below = path.filename();
     for (auto folder = path.parent_path(); names.size() < kMostNames; folder = folder.parent_path()) {
         if (const auto identity = IdentityOf(folder))
-            names.push_back(fmt::format("posy-save/{:016x}", Fnv1a(*identity + "/" + below.string())));
+            names.push_back(fmt::format("posy-save/{:016x}", Digest::Of(*identity + "/" + below.string())));
         if (folder == folder.parent_path())
             break;
         below = folder.filename() / below;
