@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <set>
 
 namespace posy {
@@ -20,7 +21,15 @@ namespace {
 struct Tour {
     std::vector<int> steps;
     bool isOpening = false;
+    std::vector<int> cardTasks; ///< The main tasks whose cards it points at, which wait to be taken when it begins.
 };
+
+/// The main task whose card in the HUD a step points at, or 0.
+int CardTaskOf(const SprogGuideData& step) {
+    constexpr std::string_view kCard = "MainTaskBtn";
+    const std::size_t at = step.WidgetName.find(kCard);
+    return at == std::string::npos ? 0 : std::atoi(step.WidgetName.c_str() + at + kCard.size());
+}
 
 /// The chains that follow the first story as one tour, and every other chain by itself.
 std::vector<Tour> ReadTours() {
@@ -31,8 +40,11 @@ std::vector<Tour> ReadTours() {
     std::vector<Tour> tours{{{}, true}};
     for (const SprogGuideData* step : table.GetSprogGuideTriggerGuideList()) {
         Tour& tour = openingChains.contains(step->GuideTypeId) ? tours.front() : tours.emplace_back();
-        for (; step; step = table.GetSprogGuideDataById(step->NextStepId))
+        for (; step; step = table.GetSprogGuideDataById(step->NextStepId)) {
             tour.steps.push_back(step->ID);
+            if (const int task = CardTaskOf(*step); task > 0 && !tour.isOpening)
+                tour.cardTasks.push_back(task);
+        }
     }
     return tours;
 }
@@ -44,6 +56,8 @@ struct Visit {
             driver.RunScript(ProjectFolder() / "tests/saves/settled.inc");
             driver.Execute("set-int DS_ItemHaveCount14000 1");
             driver.Execute(fmt::format("set-string DS_TriggerSprogGuideIdList {}", tour.steps.front()));
+            for (const int task : tour.cardTasks)
+                driver.Execute(fmt::format("set-int DS_TaskItemState{} 0", task));
         }
         driver.session.Start();
     }
