@@ -4,8 +4,10 @@
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
 #include "playtest/layout_check.h"
+#include "runtime/scene/stage.h"
 #include "support/project_folder.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
+#include "tasks/screens/guide/sprog_guide_form.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -99,6 +101,56 @@ TEST(GuideChains, EachFeatureIsTaughtWhenItsLevelComesAndThePopupsHaveGone) {
     for (const Tour& tour : tours) {
         if (table.GetSprogGuideDataById(tour.steps.front())->TriggerType == GuideTrigger::SystemOpen) {
             EXPECT_THAT(visit.player.AnsweredSteps(), testing::IsSupersetOf(tour.steps));
+        }
+    }
+}
+
+/// The object that the guide has lifted above its blockers, found under the point at which the hand taps.
+const Object* LiftedTarget(const Object& hand) {
+    const Object* hit = Session::FrontHit(hand.WorldPosition());
+    while (hit && !hit->IsRaised())
+        hit = hit->Parent();
+    return hit;
+}
+
+/// The point of the hint's arrow, which is drawn pointing up.
+Vec2 ArrowTip(const Object& arrow) {
+    const Rect rect = arrow.LocalRect();
+    return arrow.WorldTransform() * Vec2{rect.Center().x, rect.max.y};
+}
+
+TEST(GuideChains, EachHintsArrowPointsAtTheTargetItself) {
+    for (const Tour& tour : ReadTours()) {
+        Visit visit(tour);
+        std::set<int> hinted;
+        int shownFor = 0;
+        visit.player.FollowUntil([&] {
+            const auto* guide = dynamic_cast<SprogGuideForm*>(FormMgr::Inst().GetSprogGuideForm());
+            const int step = guide ? guide->ShownStepId() : 0;
+            if (!GuideFollower::IsGuideWaiting() || step == shownFor || !guide->Obj().Child("BtnShowHole").IsActive())
+                return false;
+            shownFor = step;
+            Object& hand = guide->Obj().Child("ObjHandTouchAnim");
+            const Object* target = LiftedTarget(hand);
+            EXPECT_NE(target, nullptr) << step;
+            // A tap beside the target, as far from it as the screen goes, opens the hole and shows the hint.
+            const Rect screen = Stage::Inst().Root().LocalRect();
+            const Vec2 corner = glm::mix(screen.max, screen.min, glm::step(Vec2{0}, hand.WorldPosition()));
+            visit.driver.session.Tap(glm::mix(corner, screen.Center(), 0.02f));
+            const Object& arrow = hand.Child("ObjGuideInfo/ImgArrow");
+            if (!target || !arrow.IsActiveInTree())
+                return false;
+            hinted.insert(step);
+            const Rect onTarget = target->WorldRect();
+            EXPECT_TRUE(onTarget.Contains(ArrowTip(arrow)))
+                << step << ": the tip at (" << ArrowTip(arrow).x << ", " << ArrowTip(arrow).y << ") misses "
+                << target->Path();
+            return false;
+        });
+        for (const int step : tour.steps) {
+            const SprogGuideData* row = SprogGuideConfigMgr::Inst().GetSprogGuideDataById(step);
+            if (row->GuideStrenthType == GuideStrength::Strong && row->IsDoFocus != 0 && row->GuideDescPos >= 1 && row->GuideDescPos <= 4)
+                EXPECT_TRUE(hinted.contains(step)) << step << " showed no hint";
         }
     }
 }
