@@ -142,14 +142,14 @@ TEST(GuideChains, EachHintsArrowPointsAtTheTargetItself) {
                 return false;
             hinted.insert(step);
             const Rect onTarget = target->WorldRect();
-            EXPECT_TRUE(onTarget.Contains(ArrowTip(arrow)))
-                << step << ": the tip at (" << ArrowTip(arrow).x << ", " << ArrowTip(arrow).y << ") misses "
-                << target->Path();
+            EXPECT_TRUE(onTarget.Contains(ArrowTip(arrow))) << step << ": the tip at (" << ArrowTip(arrow).x << ", "
+                                                            << ArrowTip(arrow).y << ") misses " << target->Path();
             return false;
         });
         for (const int step : tour.steps) {
             const SprogGuideData* row = SprogGuideConfigMgr::Inst().GetSprogGuideDataById(step);
-            if (row->GuideStrenthType == GuideStrength::Strong && row->IsDoFocus != 0 && row->GuideDescPos >= 1 && row->GuideDescPos <= 4)
+            if (row->GuideStrenthType == GuideStrength::Strong && row->IsDoFocus != 0 && row->GuideDescPos >= 1 &&
+                row->GuideDescPos <= 4)
                 EXPECT_TRUE(hinted.contains(step)) << step << " showed no hint";
         }
     }
