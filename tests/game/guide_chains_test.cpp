@@ -4,13 +4,16 @@
 #include "playtest/driver.h"
 #include "playtest/guide_follower.h"
 #include "playtest/layout_check.h"
+#include "runtime/scene/stage.h"
 #include "support/project_folder.h"
 #include "tasks/rules/guide/sprog_guide_mgr.h"
+#include "tasks/screens/guide/sprog_guide_form.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <set>
 
 namespace posy {
@@ -20,7 +23,15 @@ namespace {
 struct Tour {
     std::vector<int> steps;
     bool isOpening = false;
+    std::vector<int> cardTasks; ///< The main tasks whose cards it points at, which wait to be taken when it begins.
 };
+
+/// The main task whose card in the HUD a step points at, or 0.
+int CardTaskOf(const SprogGuideData& step) {
+    constexpr std::string_view kCard = "MainTaskBtn";
+    const std::size_t at = step.WidgetName.find(kCard);
+    return at == std::string::npos ? 0 : std::atoi(step.WidgetName.c_str() + at + kCard.size());
+}
 
 /// The chains that follow the first story as one tour, and every other chain by itself.
 std::vector<Tour> ReadTours() {
@@ -31,8 +42,11 @@ std::vector<Tour> ReadTours() {
     std::vector<Tour> tours{{{}, true}};
     for (const SprogGuideData* step : table.GetSprogGuideTriggerGuideList()) {
         Tour& tour = openingChains.contains(step->GuideTypeId) ? tours.front() : tours.emplace_back();
-        for (; step; step = table.GetSprogGuideDataById(step->NextStepId))
+        for (; step; step = table.GetSprogGuideDataById(step->NextStepId)) {
             tour.steps.push_back(step->ID);
+            if (const int task = CardTaskOf(*step); task > 0 && !tour.isOpening)
+                tour.cardTasks.push_back(task);
+        }
     }
     return tours;
 }
@@ -44,6 +58,8 @@ struct Visit {
             driver.RunScript(ProjectFolder() / "tests/saves/settled.inc");
             driver.Execute("set-int DS_ItemHaveCount14000 1");
             driver.Execute(fmt::format("set-string DS_TriggerSprogGuideIdList {}", tour.steps.front()));
+            for (const int task : tour.cardTasks)
+                driver.Execute(fmt::format("set-int DS_TaskItemState{} 0", task));
         }
         driver.session.Start();
     }
@@ -85,6 +101,56 @@ TEST(GuideChains, EachFeatureIsTaughtWhenItsLevelComesAndThePopupsHaveGone) {
     for (const Tour& tour : tours) {
         if (table.GetSprogGuideDataById(tour.steps.front())->TriggerType == GuideTrigger::SystemOpen) {
             EXPECT_THAT(visit.player.AnsweredSteps(), testing::IsSupersetOf(tour.steps));
+        }
+    }
+}
+
+/// The object that the guide has lifted above its blockers, found under the point at which the hand taps.
+const Object* LiftedTarget(const Object& hand) {
+    const Object* hit = Session::FrontHit(hand.WorldPosition());
+    while (hit && !hit->IsRaised())
+        hit = hit->Parent();
+    return hit;
+}
+
+/// The point of the hint's arrow, which is drawn pointing up.
+Vec2 ArrowTip(const Object& arrow) {
+    const Rect rect = arrow.LocalRect();
+    return arrow.WorldTransform() * Vec2{rect.Center().x, rect.max.y};
+}
+
+TEST(GuideChains, EachHintsArrowPointsAtTheTargetItself) {
+    for (const Tour& tour : ReadTours()) {
+        Visit visit(tour);
+        std::set<int> hinted;
+        int shownFor = 0;
+        visit.player.FollowUntil([&] {
+            const auto* guide = dynamic_cast<SprogGuideForm*>(FormMgr::Inst().GetSprogGuideForm());
+            const int step = guide ? guide->ShownStepId() : 0;
+            if (!GuideFollower::IsGuideWaiting() || step == shownFor || !guide->Obj().Child("BtnShowHole").IsActive())
+                return false;
+            shownFor = step;
+            Object& hand = guide->Obj().Child("ObjHandTouchAnim");
+            const Object* target = LiftedTarget(hand);
+            EXPECT_NE(target, nullptr) << step;
+            // A tap beside the target, as far from it as the screen goes, opens the hole and shows the hint.
+            const Rect screen = Stage::Inst().Root().LocalRect();
+            const Vec2 corner = glm::mix(screen.max, screen.min, glm::step(Vec2{0}, hand.WorldPosition()));
+            visit.driver.session.Tap(glm::mix(corner, screen.Center(), 0.02f));
+            const Object& arrow = hand.Child("ObjGuideInfo/ImgArrow");
+            if (!target || !arrow.IsActiveInTree())
+                return false;
+            hinted.insert(step);
+            const Rect onTarget = target->WorldRect();
+            EXPECT_TRUE(onTarget.Contains(ArrowTip(arrow))) << step << ": the tip at (" << ArrowTip(arrow).x << ", "
+                                                            << ArrowTip(arrow).y << ") misses " << target->Path();
+            return false;
+        });
+        for (const int step : tour.steps) {
+            const SprogGuideData* row = SprogGuideConfigMgr::Inst().GetSprogGuideDataById(step);
+            if (row->GuideStrenthType == GuideStrength::Strong && row->IsDoFocus != 0 && row->GuideDescPos >= 1 &&
+                row->GuideDescPos <= 4)
+                EXPECT_TRUE(hinted.contains(step)) << step << " showed no hint";
         }
     }
 }

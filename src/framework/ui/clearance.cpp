@@ -47,6 +47,15 @@ std::vector<Rect> DrawnRects(const Object& top) {
     return rects;
 }
 
+Rect Bounds(std::span<const Rect> rects) {
+    if (rects.empty())
+        return {};
+    Rect bounds = rects.front();
+    for (const Rect& rect : rects)
+        bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+    return bounds;
+}
+
 float ClearingRise(const Rect& panel, std::span<const Rect> others, float margin, float lowest, float highest) {
     // The rises that will do form spans whose ends are where an edge of the panel meets an edge of another.
     std::vector<float> rises{0, lowest, highest};

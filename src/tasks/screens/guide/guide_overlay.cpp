@@ -148,7 +148,7 @@ void GuideOverlay::OnBtnShowHoleClick() {
     const Rect rect = m_pGuideTrans->WorldRect();
     const float diameter = std::max(rect.Size().x, rect.Size().y) + kHoleMargin;
     Child<SprogGuideHoleImg>(kHole).ShowHoleAnim(Vec2{diameter}, rect.Center());
-    Hand().ShowHandTouchGuideWithInfo(m_hint.text, m_hint.posTag, diameter / 2);
+    Hand().ShowHandTouchGuideWithInfo(m_hint.text, m_hint.posTag, rect);
 }
 
 } // namespace posy

@@ -19,6 +19,8 @@ constexpr float kMirrorBeyondX = 350;
 constexpr float kArrowLength = 110;
 constexpr float kHintPadding = 56;
 constexpr float kScreenMargin = 24;
+/// How far into the target the arrow's tip reaches when it stands farthest out.
+constexpr float kTipInset = 12;
 
 struct HintSide {
     const char* clip;
@@ -28,6 +30,17 @@ constexpr HintSide kHintSides[] = {{"GuideArrowBottomAnim", {0, 1}},
                                    {"GuideArrowTopAnim", {0, -1}},
                                    {"GuideArrowLeftAnim", {1, 0}},
                                    {"GuideArrowRightAnim", {-1, 0}}};
+
+/// The point of the arrow, which is drawn pointing up.
+Vec2 TipOf(const Object& arrow) {
+    const Rect rect = arrow.LocalRect();
+    return arrow.WorldTransform() * Vec2{rect.Center().x, rect.max.y};
+}
+
+/// Just inside the target's edge on the hint's side, however large the target is.
+Vec2 AimOn(const Rect& target, Vec2 direction) {
+    return target.Center() + direction * glm::max(target.Size() / 2.f - kTipInset, Vec2{0});
+}
 
 } // namespace
 
@@ -116,12 +129,16 @@ void SprogGuideHandTouchAnim::PlayTap(float scaleX) const {
     m_pSkeletonHandTouch->Show();
 }
 
-void SprogGuideHandTouchAnim::ShowHandTouchGuideWithInfo(std::string infoStr, int infoPosTag, float distance) {
+void SprogGuideHandTouchAnim::ShowHandTouchGuideWithInfo(std::string infoStr, int infoPosTag, const Rect& target) {
     if (infoPosTag < 1 || infoPosTag > std::ssize(kHintSides))
         return;
     const HintSide& side = kHintSides[infoPosTag - 1];
     Object& info = Child(kInfo);
-    info.SetPosition(side.direction * distance);
+    info.Show();
+    // The clip's first pose, which it takes at once, holds the arrow farthest from the target.
+    info.Get<Animator>().Play(side.clip);
+    const Object& arrow = info.Child("ImgArrow");
+    info.SetWorldPosition(info.WorldPosition() + AimOn(target, side.direction) - TipOf(arrow));
 
     Object& plate = info.Child("RawImgGuideTextBg");
     Text& text = plate.Child<Text>("TextGuideInfo");
@@ -133,8 +150,6 @@ void SprogGuideHandTouchAnim::ShowHandTouchGuideWithInfo(std::string infoStr, in
                                       screen.min + half + kScreenMargin, screen.max - half - kScreenMargin));
 
     m_pSkeletonHandTouch->Hide();
-    info.Show();
-    info.Get<Animator>().Play(side.clip);
     PlaySound(SoundType::shouhuo);
     AudioManager::Inst().PlayEffectSound(SoundType::shouhuo, true); // Its echo, a moment later.
 }

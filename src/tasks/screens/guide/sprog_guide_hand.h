@@ -30,8 +30,9 @@ public:
     /// Taps on a target within `view`: the hand is drawn as a part of the view, so it moves with it, and whatever
     /// covers the view covers the hand too.
     void ShowWeakGuide(Object& view, const Object& target);
-    /// Puts a hint `distance` away from where the hand taps. Its arrow is at the 1 bottom, 2 top, 3 left or 4 right.
-    void ShowHandTouchGuideWithInfo(std::string infoStr, int infoPosTag, float distance);
+    /// Puts a hint beside `target`, a world rectangle, with its arrow's tip on the target's edge. The arrow is at the
+    /// hint's 1 bottom, 2 top, 3 left or 4 right.
+    void ShowHandTouchGuideWithInfo(std::string infoStr, int infoPosTag, const Rect& target);
     void ShowHandMoveAnim(const SprogGuideHandMove::Route& route);
     void StopHandTouchGuide();
 
