@@ -83,13 +83,14 @@ TEST(PaymentLabels, EachWayOfPayingToFinishAWaitHasOneLabelInEachLanguage) {
     for (const auto& [way, found] : labels) {
         std::string list;
         for (const auto& [english, chinese] : found)
-            list += fmt::format(" \"{} / {}\" in {};", english, chinese, fmt::join(places[english + " / " + chinese], ", "));
+            list += fmt::format(" \"{} / {}\" in {};", english, chinese,
+                                fmt::join(places[english + " / " + chinese], ", "));
         EXPECT_EQ(found.size(), 1U) << "finishing by " << way << " is labelled" << list;
         for (const auto& [english, chinese] : found) {
             for (const std::string& text : {english, chinese}) {
                 const auto [other, isNew] = wayOfText.emplace(text, way);
-                EXPECT_TRUE(isNew || other->second == way) << "\"" << text << "\" labels both " << way << " and "
-                                                           << other->second;
+                EXPECT_TRUE(isNew || other->second == way)
+                    << "\"" << text << "\" labels both " << way << " and " << other->second;
             }
         }
     }

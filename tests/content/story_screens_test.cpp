@@ -31,8 +31,7 @@ Scene SceneOn(glm::ivec2 pixels, int story) {
     driver.Execute("start");
     driver.Execute("until shown PlotForm/ObjContent/ObjDialogContent/BtnNext = true");
     const std::string picture = driver.Execute("picture PlotForm/ObjContent/ImgBg");
-    Scene scene{RectOf(driver.Execute("rect PlotForm/ObjContent/ImgBg")),
-                Sprites::Inst().Get(picture).canvas.Size(),
+    Scene scene{RectOf(driver.Execute("rect PlotForm/ObjContent/ImgBg")), Sprites::Inst().Get(picture).canvas.Size(),
                 RectOf(driver.Execute("rect ObjDialogContent/ImgNpcTag1")),
                 RectOf(driver.Execute("rect ObjDialogContent/ImgNpcTag2"))};
     EXPECT_THAT(driver.session.log.Take(), ::testing::IsEmpty());
