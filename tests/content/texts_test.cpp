@@ -139,6 +139,13 @@ bool IsSameName(std::string_view one, std::string_view other) {
     return stem(one) == stem(other);
 }
 
+/// Whether a Chinese sentence names the feature `chinese`. One favour is a 委托: the English word for one of them is
+/// the feature's name, but the Chinese name, 邻里委托, is the neighbours' favours as a whole.
+bool NamesIn(const std::string& text, const std::string& chinese) {
+    const std::string one = chinese == "邻里委托" ? "委托" : chinese;
+    return text.find(one) != std::string::npos;
+}
+
 /// A place where a feature's own screens name it: the title of its form or of its topic in the guide book, or the
 /// label of its button or tab. The object is found by its name in the layout; "" is the layout itself.
 struct NamedAt {
@@ -180,13 +187,14 @@ TEST_F(Texts, AFeatureIsCalledByOneNameInEachLanguage) {
     for (const Row& feature : Where("SystemOpen", "IsMain", 1)) {
         const std::string english = feature.Text("NameEn");
         const std::string chinese = feature.Text("NameCn");
-        // A sentence may give the name in lower case, or more than one of it.
-        const std::regex named("\\b" + Escaped(english) + "s?\\b", std::regex::icase);
+        // A sentence may give the name in lower case, and one of it or more.
+        const std::string one = english.ends_with('s') ? english.substr(0, english.size() - 1) : english;
+        const std::regex named("\\b" + Escaped(one) + "s?\\b", std::regex::icase);
         for (const Translation& text : translations) {
             const bool isNamed = IsSameName(text.english, english);
-            const bool same =
-                isNamed ? text.chinese == chinese
-                        : !std::regex_search(text.english, named) || text.chinese.find(chinese) != std::string::npos;
+            // Inside a sentence either language names the feature where the other does, or neither does.
+            const bool same = isNamed ? text.chinese == chinese
+                                      : std::regex_search(text.english, named) == NamesIn(text.chinese, chinese);
             if (!same)
                 ADD_FAILURE() << fmt::format("{}: \"{}\" reads \"{}\", but the feature {} is {}", text.place,
                                              text.english, text.chinese, english, chinese);
