@@ -47,6 +47,16 @@ std::vector<Rect> DrawnRects(const Object& top) {
     return rects;
 }
 
+Rect DrawnBounds(const Object& top) {
+    const std::vector<Rect> rects = DrawnRects(top);
+    if (rects.empty())
+        return {top.WorldPosition(), top.WorldPosition()};
+    Rect bounds = rects.front();
+    for (const Rect& rect : rects)
+        bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+    return bounds;
+}
+
 float ClearingRise(const Rect& panel, std::span<const Rect> others, float margin, float lowest, float highest) {
     // The rises that will do form spans whose ends are where an edge of the panel meets an edge of another.
     std::vector<float> rises{0, lowest, highest};
