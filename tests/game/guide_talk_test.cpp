@@ -62,7 +62,7 @@ TEST_P(GuideTalk, LeavesEachPartOfTheHudWhollyUnderItOrClearOfIt) {
     ASSERT_NE(guide, nullptr);
     const Object& bubble = guide->Obj().Child("ObjSprogGuideDialog/ImgDialogBg");
     ASSERT_TRUE(bubble.IsActiveInTree());
-    const Rect talk = Bounds(DrawnRects(bubble));
+    const Rect talk = DrawnBounds(bubble);
     const Rect screen = UIMgr::Inst().CurShowSceneObj->Child("CanvasUI").WorldRect();
     EXPECT_TRUE(screen.Contains(talk.min) && screen.Contains(talk.max));
 

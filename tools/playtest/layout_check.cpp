@@ -1,6 +1,7 @@
 #include "playtest/layout_check.h"
 
 #include "framework/ui/form_mgr.h"
+#include "framework/ui/widgets/pointer_relays.h"
 #include "hud/menus/corner_menu.h"
 #include "playtest/object_paths.h"
 #include "runtime/render/image.h"
@@ -119,6 +120,12 @@ std::vector<std::string> FindHudOverBackdrops() {
     return {fmt::format("{} draws over {}", hud->object->Path(), backdrop->object->Path())};
 }
 
+/// Whether it keeps touches from what lies beneath: a backdrop that passes its presses on does not.
+bool IsBlocker(const Object& object) {
+    const auto* pass = object.TryGet<PassMouseEvent>();
+    return object.GetHitShape() != HitShape::None && !(pass && pass->IsEnable());
+}
+
 /// A form that leaves the rest of the screen to be touched lies over the HUD as a card. A part of the HUD that one of
 /// its pictures touches lies wholly under one of them, so that nothing of the HUD shows by halves beside it. A picture
 /// smaller than the part both ways, such as the card's tail, points at it rather than covering it.
@@ -129,7 +136,7 @@ std::vector<std::string> FindHudHalfUnderCards() {
     std::set<const Object*> blocking;
     for (const DrawOrder::Item& item : items) {
         const Rect rect = item.transform * item.object->LocalRect();
-        if (item.object->GetHitShape() != HitShape::None && IsFullScreen(rect))
+        if (IsBlocker(*item.object) && IsFullScreen(rect))
             blocking.insert(FormOf(*item.object));
     }
     for (auto hud = items.begin(); hud != items.end(); ++hud) {

@@ -47,9 +47,10 @@ std::vector<Rect> DrawnRects(const Object& top) {
     return rects;
 }
 
-Rect Bounds(std::span<const Rect> rects) {
+Rect DrawnBounds(const Object& top) {
+    const std::vector<Rect> rects = DrawnRects(top);
     if (rects.empty())
-        return {};
+        return {top.WorldPosition(), top.WorldPosition()};
     Rect bounds = rects.front();
     for (const Rect& rect : rects)
         bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};

@@ -64,9 +64,14 @@ Object* LandSceneBuildings::GetBuildOf(SystemTypeEnum feature) const {
     }
 }
 
+Rect LandSceneBuildings::Reach() const {
+    return {ScreenPoint("ObjTop") - Child("ObjScrolTop").WorldPosition(),
+            ScreenPoint("ObjBottom") - Child("ObjScrolBottom").WorldPosition()};
+}
+
 Vec2 LandSceneBuildings::LimitShift(Vec2 shift) const {
-    return glm::clamp(shift, ScreenPoint("ObjTop") - Child("ObjScrolTop").WorldPosition(),
-                      ScreenPoint("ObjBottom") - Child("ObjScrolBottom").WorldPosition());
+    const Rect reach = Reach();
+    return glm::clamp(shift, reach.min, reach.max);
 }
 
 void LandSceneBuildings::StopMoving() {
@@ -74,9 +79,13 @@ void LandSceneBuildings::StopMoving() {
     Obj().FindAbove<ScrollView>()->StopMovement();
 }
 
-LandSceneBuildings::Pan LandSceneBuildings::MoveObjToCenter(Vec2 position) {
+Vec2 LandSceneBuildings::ShiftToCenter(Vec2 position) const {
+    return LimitShift(ScreenPoint("ObjCenter") - position);
+}
+
+LandSceneBuildings::Pan LandSceneBuildings::MoveBy(Vec2 wanted) {
     StopMoving();
-    const Vec2 shift = LimitShift(ScreenPoint("ObjCenter") - position);
+    const Vec2 shift = LimitShift(wanted);
     const float seconds = std::min(glm::length(shift) / kPanSpeed, kMaxPanSeconds);
     m_pPan = Animate(Obj()).MoveWorldTo(Obj().WorldPosition() + shift, seconds);
     return {shift, seconds};

@@ -15,7 +15,13 @@ public:
     };
 
     /// Starts a pan that brings a point as near to the centre of the screen as the edges of the map allow.
-    Pan MoveObjToCenter(Vec2 position);
+    Pan MoveObjToCenter(Vec2 position) { return MoveBy(ShiftToCenter(position)); }
+    /// The shift that brings a point as near to the centre of the screen as the edges of the map allow.
+    Vec2 ShiftToCenter(Vec2 position) const;
+    /// Starts a pan by `shift`, as far as the edges of the map allow.
+    Pan MoveBy(Vec2 shift);
+    /// The shifts that the edges of the map allow, from the farthest left and down to the farthest right and up.
+    Rect Reach() const;
     /// One frame of scrolling for a seed that is dragged near an edge of the screen. Returns where to draw the seed.
     Vec2 JudgeSelSeedMove(Vec2 pointer, float seconds);
 

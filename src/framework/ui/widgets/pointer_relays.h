@@ -39,6 +39,7 @@ private:
 class PassMouseEvent : public Component, public PointerHandler {
 public:
     void SetEnable(bool state) { m_bIsEnable = state; }
+    bool IsEnable() const { return m_bIsEnable; }
     /// One more object to pass by.
     void SetStopTouchObj(Object& object) { m_pStopTouchObj = object; }
 

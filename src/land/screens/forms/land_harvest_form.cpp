@@ -35,6 +35,7 @@ void LandHarvestForm::OnShow(const std::string& paraStr) {
 
 void LandHarvestForm::PlayOpenAnim(Action done) {
     m_onOpened = std::move(done);
+    PanClearOfTheHud(Panel().WorldPosition(), {0, 0});
     Child<Animator>("").Play("HarvestBtnShow");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/standard_form.h"
+#include "runtime/anim/tween.h"
 
 namespace posy {
 
@@ -19,6 +20,9 @@ protected:
     void PlayCloseAnim(Action done) override;
 
     Object& Panel() const { return Child(m_sPanel); }
+    /// Pans the map by `shift`, or by as little more or less up or down as lets each part of the HUD lie wholly under
+    /// the panel over the plot at `plot`, or clear of it. The panel, folded at `plot`, moves with the map.
+    Tween PanClearOfTheHud(Vec2 plot, Vec2 shift) const;
     void ShrinkPanel(float scale, Action done) const;
     /// While it blocks, no touch reaches the panel or the map.
     void SetBlocking(bool blocking) const;

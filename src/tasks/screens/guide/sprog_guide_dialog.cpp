@@ -33,7 +33,7 @@ void SprogGuideDialog::SlideClearOfTheHud(Object& bubble) const {
     const auto hud = UIMgr::Shared<ObjMenues>();
     if (!hud || IsHudDimmed())
         return;
-    const Rect talk = Bounds(DrawnRects(bubble)); // Gran stands up out of the bubble.
+    const Rect talk = DrawnBounds(bubble); // Gran stands up out of the bubble.
     const Rect screen = Obj().WorldRect();
     const float rise =
         ClearingRise(talk, DrawnRects(hud->Obj()), kHudMargin, screen.min.y - talk.min.y, screen.max.y - talk.max.y);
