@@ -96,13 +96,15 @@ NameMap<Value> SaveOfAnotherGame(const std::filesystem::path& file) {
     return store.Entries();
 }
 
+class ReplacingTheSave : public EitherWayToTheFolder {};
+
 /// The game is ended before each file operation in turn while it sets a file aside and writes everything to a new
 /// one, up to the first time that it is not: a file copied or moved over the save, a save deleted, a damaged save at
 /// the start. The next start always goes on from a whole state: the one before, until the new file is whole, and the
 /// new one from then on, with the player told where the file that it replaced went and why, as the game would have
 /// told it. That file is kept as it was, and nothing is left beside it that SQLite would play into it: the session's
 /// own log, whose content the new file holds, goes.
-TEST_F(PreferenceStoreTest, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestWholeState) {
+TEST_P(ReplacingTheSave, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestWholeState) {
     const auto backupFile = folder.parent_path() / (folder.filename().string() + "-backup.db");
     const NameMap<Value> backupEntries = SaveOfAnotherGame(backupFile);
     const std::string backup = Contents(backupFile);
@@ -250,7 +252,7 @@ std::string LeaveANewFileWhole(const std::filesystem::path& file, const std::str
 
 /// What may lie at the new file's name, for the game to find there, with a save of another game to be found through
 /// a link.
-class AtTheNewFilesName : public PreferenceStoreTest {
+class AtTheNewFilesName : public EitherWayToTheFolder {
 protected:
     using Make = std::function<void()>;
 
@@ -292,13 +294,13 @@ protected:
     }
 
     void SetUp() override {
-        PreferenceStoreTest::SetUp();
+        EitherWayToTheFolder::SetUp();
         SaveOfAnotherGame(other);
         otherSave = Contents(other);
     }
     void TearDown() override {
         std::filesystem::remove(other);
-        PreferenceStoreTest::TearDown();
+        EitherWayToTheFolder::TearDown();
     }
     void Clear() const {
         std::filesystem::remove_all(folder);
@@ -315,7 +317,7 @@ protected:
 /// copy of a save, a file of an earlier version, half a copy, an empty file, a link, a folder, a FIFO) is set aside as
 /// it came, and told, and the save is used. The game's own unfinished new file goes, with its journal that holds
 /// nothing.
-TEST_F(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAStart) {
+TEST_P(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAStart) {
     const std::string leftForAnother = LeaveANewFileWhole(file, otherSave);
     Clear();
     NameMap<Value> saved;
@@ -387,7 +389,7 @@ TEST_F(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAS
 /// While the game runs, nothing at the new file's name is written through or over: a link, a folder, a FIFO or a file
 /// that the game did not leave there is set aside as it came, and told, and everything is written at the path. A new
 /// file that the game left there itself, when the save could not be moved aside, is put in place once it can be.
-TEST_F(AtTheNewFilesName, NothingThereIsWrittenThroughOrOverWhileTheGameRuns) {
+TEST_P(AtTheNewFilesName, NothingThereIsWrittenThroughOrOverWhileTheGameRuns) {
     const struct {
         const char* name;
         Make make;
@@ -455,6 +457,9 @@ TEST_F(AtTheNewFilesName, NothingThereIsWrittenThroughOrOverWhileTheGameRuns) {
     EXPECT_EQ(store.Entries(), written);
     log.Take();
 }
+
+INSTANTIATE_TEST_SUITE_P(, ReplacingTheSave, ::testing::Bool(), EitherWayToTheFolder::Way);
+INSTANTIATE_TEST_SUITE_P(, AtTheNewFilesName, ::testing::Bool(), EitherWayToTheFolder::Way);
 
 } // namespace
 } // namespace posy
