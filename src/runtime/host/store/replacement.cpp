@@ -55,10 +55,12 @@ bool IsUnderWay(const std::filesystem::path& journal) {
     return Contents(journal, kLongestSector).starts_with(kJournalMark);
 }
 
-/// Each wait for the disk keeps the file and its name there through a loss of power, and no link is followed.
+/// Each wait for the disk keeps the file and its name there through a loss of power, and no link at its name is
+/// followed. Nothing is at that name yet.
 Connection OpenReplacement(const std::filesystem::path& file) {
-    Connection replacement(ReplacementOf(file).string(),
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+    const auto name = InItsResolvedFolder(ReplacementOf(file));
+    MakeForThePlayerAlone(name);
+    Connection replacement(name.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
     Execute(replacement.database.get(),
             "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA");
     return replacement;

@@ -120,6 +120,21 @@ std::vector<std::string_view> OddCompanions(const std::filesystem::path& base) {
     return odd;
 }
 
+std::filesystem::path InItsResolvedFolder(const std::filesystem::path& path) {
+    std::error_code unknown;
+    const auto absolute = std::filesystem::absolute(path, unknown);
+    if (unknown)
+        return path;
+    const auto folder = std::filesystem::weakly_canonical(absolute.parent_path(), unknown);
+    return unknown ? path : folder / absolute.filename();
+}
+
+void MakeForThePlayerAlone(const std::filesystem::path& file) {
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0)
+        close(made);
+}
+
 void MakeFolders(const std::filesystem::path& folder) {
     std::filesystem::path made;
     for (const auto& name : folder) {

@@ -53,6 +53,13 @@ std::vector<std::string_view> LogsBeside(const std::filesystem::path& base);
 /// start until something writes to it, a link to a device would never end), and a log longer than ours can be.
 std::vector<std::string_view> OddCompanions(const std::filesystem::path& base);
 
+/// The path with the links among its folders resolved, as the system follows them, and its own name as it is. SQLite,
+/// asked not to follow a link, refuses a path with a link anywhere in it; only the last name is the store's to refuse.
+std::filesystem::path InItsResolvedFolder(const std::filesystem::path& path);
+/// Makes an empty file at the path for the player alone, where nothing is there yet: SQLite would make it as the
+/// umask leaves it, and gives its journal and log the file's own mode. Does nothing where it cannot.
+void MakeForThePlayerAlone(const std::filesystem::path& file);
+
 /// Makes each folder of the path that is missing, for the player alone. Throws `StoreUnavailable`, naming the folder
 /// that could not be made.
 void MakeFolders(const std::filesystem::path& folder);

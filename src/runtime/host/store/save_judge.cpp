@@ -86,7 +86,9 @@ bool LogsContinueTheFile(const std::filesystem::path& file, const std::filesyste
 } // namespace
 
 Connection AsItIsOnTheDisk(const std::filesystem::path& file, bool followLink) {
-    return Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | (followLink ? 0 : SQLITE_OPEN_NOFOLLOW));
+    if (followLink)
+        return Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return Connection(AsItIs(InItsResolvedFolder(file)), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
 }
 
 std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,
