@@ -15,8 +15,9 @@ constexpr int kLived = 4;
 int g_left = -1;
 /// Where the process tells which operation it ended before.
 int g_tell = -1;
-/// Where set, the process ends before the first operation of this name, counted or not.
+/// Where set, the process ends before the first operation of this name, counted or not, on a path with this ending.
 const char* g_endBefore = nullptr;
+std::string_view g_endBeforeOn;
 /// How many renames still fail, as a folder refuses them where the file there is another user's.
 int g_renamesRefused = 0;
 
@@ -29,7 +30,7 @@ int g_renamesRefused = 0;
 
 /// Returns whether the operations are counted.
 bool Before(const char* operation, const char* path) {
-    if (g_endBefore && std::string_view(operation) == g_endBefore)
+    if (g_endBefore && std::string_view(operation) == g_endBefore && std::string_view(path).ends_with(g_endBeforeOn))
         End(operation, path);
     if (g_left < 0)
         return false;
@@ -248,6 +249,95 @@ std::string LeaveANewFileWhole(const std::filesystem::path& file, const std::str
     waitpid(game, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), kill_point::kKilled);
     return Contents(file.string() + ".new");
+}
+
+/// Each file that the store makes is the player's alone, however open the umask, and so are the journal and the log
+/// that SQLite makes beside it with its mode. A save that the player restored for all to read is the player's to keep
+/// so. Each game is ended with its files left as a crash leaves them.
+TEST_F(PreferenceStoreTest, EveryFileThatTheStoreMakesIsThePlayersAlone) {
+    const auto crash = [] { _exit(kill_point::kLived); };
+    const auto saveAndDelete = [this, crash] {
+        PreferenceStore store(file);
+        Fill(store, 1);
+        store.Save();
+        std::filesystem::remove(file);
+        Fill(store, 2);
+        store.Save();
+        crash();
+    };
+    const auto endBefore = [&](const char* operation, std::string_view on) {
+        return [&, operation, on] {
+            kill_point::g_endBefore = operation;
+            kill_point::g_endBeforeOn = on;
+            saveAndDelete();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        std::vector<std::string> made;
+        Perms mode;
+    } cases[] = {
+        {"a new save",
+         [&] {
+             PreferenceStore store(file);
+             Fill(store, 1);
+             store.Save();
+             crash();
+         },
+         {"save.db", "save.db-wal"},
+         Perms::owner_read | Perms::owner_write},
+        {"a save made anew in place of one deleted while the game ran", [&] { saveAndDelete(); },
+         {"save.db", "save.db-wal"}, Perms::owner_read | Perms::owner_write},
+        {"the new file, whole, left by a game ended before it put it in place", endBefore("rename", ""),
+         {"save.db.new"}, Perms::owner_read | Perms::owner_write},
+        {"the new file's journal, left by a game ended before it deleted it", endBefore("unlink", ".new-journal"),
+         {"save.db.new", "save.db.new-journal"}, Perms::owner_read | Perms::owner_write},
+        {"a damaged save, made anew at the start",
+         [&] {
+             {
+                 PreferenceStore store(file);
+                 Fill(store, 1);
+                 store.Save();
+             }
+             Spoil(file, OffsetOfTable(file, "entries"));
+             PreferenceStore store(file);
+             store.Set("after", "the damage");
+             store.Save();
+             crash();
+         },
+         {"save.db", "save.db-wal"},
+         Perms::owner_read | Perms::owner_write},
+        {"a save restored for all to read",
+         [&] {
+             PreferenceStore{file}.Set("gold", std::int64_t{5});
+             std::filesystem::permissions(file, Perms::owner_read | Perms::owner_write | Perms::group_read |
+                                                    Perms::others_read);
+             PreferenceStore store(file);
+             Fill(store, 1);
+             store.Save();
+             crash();
+         },
+         {"save.db", "save.db-wal"},
+         Perms::owner_read | Perms::owner_write | Perms::group_read | Perms::others_read},
+    };
+    for (const auto& each : cases) {
+        const pid_t game = fork();
+        if (game == 0) {
+            umask(022);
+            each.play();
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_THAT(WEXITSTATUS(status), AnyOf(kill_point::kKilled, kill_point::kLived)) << each.name;
+        for (const std::string& made : each.made) {
+            ASSERT_TRUE(std::filesystem::exists(folder / made)) << each.name << ": " << made;
+            EXPECT_EQ(std::filesystem::status(folder / made).permissions(), each.mode) << each.name << ": " << made;
+        }
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
 }
 
 /// What may lie at the new file's name, for the game to find there, with a save of another game to be found through
