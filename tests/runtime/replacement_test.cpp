@@ -404,9 +404,9 @@ protected:
 
 /// At a start, only a new file that the game left whole for the save at the path, or for the one it set aside from
 /// there, takes that save's place. Anything else at that name (a new file left for a save that has gone on since, a
-/// copy of a save, a file of an earlier version, half a copy, an empty file, a link, a folder, a FIFO) is set aside as
-/// it came, and told, and the save is used. The game's own unfinished new file goes, with its journal that holds
-/// nothing.
+/// copy of a save, a file of an earlier version, half a copy, a link, a folder, a FIFO) is set aside as it came, and
+/// told, and the save is used. What holds no progress that the save does not goes untold: the game's own unfinished
+/// new file, with its journal that holds nothing or before it made one, and the save itself under that name.
 TEST_P(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAStart) {
     const std::string leftForAnother = LeaveANewFileWhole(file, otherSave);
     Clear();
@@ -421,7 +421,7 @@ TEST_P(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAS
     const struct {
         const char* name;
         Make make;
-        bool ours;
+        bool untold;
     } cases[] = {
         {"a new file left for a save that has gone on since", Write(leftForAnother), false},
         {"a new file left for a save that has gone on since, with the file it replaced set aside",
@@ -441,7 +441,8 @@ TEST_P(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAS
         {"a save of an earlier version",
          [&] { RunSql(newFile, kOurs + std::string("INSERT INTO entries VALUES ('gold', 5)")); }, false},
         {"half a copy of a save", Write(save.substr(0, save.size() / 2)), false},
-        {"an empty file", Write(""), false},
+        {"an empty file, as the game leaves it before it makes the journal", Write(""), true},
+        {"the save itself, linked at that name", [&] { std::filesystem::create_hard_link(file, newFile); }, true},
         {"a link to another save", LinkTo(other), false},
         {"a link to nothing", LinkTo(folder / "none"), false},
         {"a folder", Folder(), false},
@@ -463,7 +464,7 @@ TEST_P(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAS
             const PreferenceStore store(file);
             EXPECT_TRUE(store.Entries() == saved) << each.name;
             EXPECT_FALSE(store.SetAsideFile()) << each.name;
-            if (each.ours) {
+            if (each.untold) {
                 EXPECT_FALSE(store.LogsSetAside()) << each.name;
                 for (const auto& left : Listing(folder))
                     EXPECT_THAT(left.string(), Not(AnyOf(HasSubstr(".new"), HasSubstr(".damaged-")))) << each.name;
@@ -509,6 +510,36 @@ TEST_P(AtTheNewFilesName, NothingThereIsWrittenThroughOrOverWhileTheGameRuns) {
         log.Take();
     }
     alarm(0);
+
+    // What holds no progress that the save does not goes untold, the save itself under that name too, into which a
+    // backup is copied here, which alone is set aside.
+    const struct {
+        const char* name;
+        Make make;
+    } untold[] = {
+        {"an empty file", Write("")},
+        {"the save itself, linked at that name", [&] { std::filesystem::create_hard_link(file, newFile); }},
+    };
+    for (const auto& each : untold) {
+        Clear();
+        PreferenceStore store(file);
+        Fill(store, 1);
+        ASSERT_TRUE(store.Save());
+        each.make();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << otherSave;
+        store.Set("after", "the backup");
+        EXPECT_TRUE(store.Save()) << each.name;
+        EXPECT_FALSE(store.LogsSetAside()) << each.name;
+        ASSERT_TRUE(store.SetAsideFile()) << each.name;
+        EXPECT_TRUE(Contents(*store.SetAsideFile()) == otherSave) << each.name;
+        for (const auto& left : Listing(folder))
+            EXPECT_THAT(left.string(), Not(AnyOf(HasSubstr(".new"), HasSubstr(".damaged-2")))) << each.name;
+        const NameMap<Value> written = store.Entries();
+        store.~PreferenceStore();
+        new (&store) PreferenceStore(file);
+        EXPECT_EQ(store.Entries(), written) << each.name;
+        log.Take();
+    }
 
     // SQLite deletes a write-ahead log that it finds beside the empty file that it makes.
     for (const std::string companion : {"-wal", "-shm"}) {
