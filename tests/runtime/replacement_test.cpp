@@ -1,6 +1,9 @@
 #include "support/store_fixture.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+
+#include <cstdarg>
 
 // Every file operation of this program passes through here, so that a test can end the process just before any one of
 // them, as a game killed amid it would end: no destructor runs, and nothing more reaches the disk.
@@ -67,6 +70,38 @@ int remove(const char* path) noexcept {
     static auto* const real = posy::kill_point::Real<int(const char*)>("remove");
     return real(path);
 }
+/// Only an opening that may make a file is counted: one that makes nothing changes nothing on the disk.
+int OpenCounted(const char* name, const char* path, int flags, va_list rest) {
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(rest, unsigned)) : 0;
+    if (flags & O_CREAT)
+        posy::kill_point::Before("create", path);
+    static auto* const real = posy::kill_point::Real<int(const char*, int, ...)>(name);
+    return real(path, flags, mode);
+}
+int open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int opened = OpenCounted("open", path, flags, rest);
+    va_end(rest);
+    return opened;
+}
+int open64(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int opened = OpenCounted("open64", path, flags, rest);
+    va_end(rest);
+    return opened;
+}
+ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t at) {
+    posy::kill_point::Before("write", "");
+    static auto* const real = posy::kill_point::Real<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+    return real(descriptor, bytes, size, at);
+}
+ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off_t at) {
+    posy::kill_point::Before("write", "");
+    static auto* const real = posy::kill_point::Real<ssize_t(int, const void*, size_t, off_t)>("pwrite64");
+    return real(descriptor, bytes, size, at);
+}
 // A process that ends leaves what it wrote to the next one, waited for or not, so a counted wait returns at once.
 int fsync(int descriptor) {
     static auto* const real = posy::kill_point::Real<int(int)>("fsync");
@@ -99,8 +134,9 @@ NameMap<Value> SaveOfAnotherGame(const std::filesystem::path& file) {
 
 class ReplacingTheSave : public EitherWayToTheFolder {};
 
-/// The game is ended before each file operation in turn while it sets a file aside and writes everything to a new
-/// one, up to the first time that it is not: a file copied or moved over the save, a save deleted, a damaged save at
+/// The game is ended before each file operation that changes the disk (each making of a file, write, wait for the disk,
+/// deletion and renaming), in turn, while it sets a file aside and writes everything to a new one, up to the first time
+/// that it is not: a file copied or moved over the save, a save deleted, a damaged save at
 /// the start. The next start always goes on from a whole state: the one before, until the new file is whole, and the
 /// new one from then on, with the player told where the file that it replaced went and why, as the game would have
 /// told it. That file is kept as it was, and nothing is left beside it that SQLite would play into it: the session's
@@ -212,8 +248,10 @@ TEST_P(ReplacingTheSave, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestWhol
                     EXPECT_EQ(next.WhySetAside(), each.cause) << where;
                     EXPECT_EQ(next.EntriesKeptFromSetAsideFile(), next.Entries().size()) << where;
                 }
-                // Nothing that the new state holds is told as lost.
+                // Nothing that the new state holds is told as lost, nor anything that holds no progress at all.
                 EXPECT_FALSE(isNew && next.LogsSetAside()) << where << ": " << next.LogsSetAside()->string();
+                if (next.LogsSetAside())
+                    EXPECT_NE(Contents(*next.LogsSetAside()), "") << where << ": " << next.LogsSetAside()->string();
             }
             for (const auto& left : Listing(folder)) {
                 const std::string name = left.string();
