@@ -1,6 +1,7 @@
 #include "runtime/host/store/replacement.h"
 
 #include "runtime/core/log.h"
+#include "runtime/host/store/fingerprint.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
 #include "runtime/host/store/statement.h"
@@ -57,9 +58,10 @@ bool IsEmptyFile(const std::filesystem::path& path) {
 
 /// The save at the path under another name, a hard link, which set aside would change with every write of the save.
 bool IsTheSaveItself(const std::filesystem::path& file) {
-    struct stat there {}, save{};
-    return lstat(ReplacementOf(file).c_str(), &there) == 0 && S_ISREG(there.st_mode) && stat(file.c_str(), &save) == 0 &&
-           there.st_dev == save.st_dev && there.st_ino == save.st_ino;
+    struct stat there {
+    }, save{};
+    return lstat(ReplacementOf(file).c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+           stat(file.c_str(), &save) == 0 && there.st_dev == save.st_dev && there.st_ino == save.st_ino;
 }
 
 /// Removes what is at the new file's name where it holds no progress that the save does not: an empty file, with a

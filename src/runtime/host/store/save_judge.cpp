@@ -1,5 +1,6 @@
 #include "runtime/host/store/save_judge.h"
 
+#include "runtime/host/store/companions.h"
 #include "runtime/host/store/log_note.h"
 #include "runtime/host/store/private_copy.h"
 #include "runtime/host/store/save_files.h"
