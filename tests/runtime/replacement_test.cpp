@@ -1,5 +1,7 @@
 #include "support/store_fixture.h"
 
+#include "runtime/host/store/private_copy.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 
@@ -382,6 +384,19 @@ TEST_F(PreferenceStoreTest, EveryFileThatTheStoreMakesIsThePlayersAlone) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+
+    // So is the private copy in which a crash's log is judged, log and all.
+    LeaveALog([this] {
+        PreferenceStore store(file);
+        Fill(store, 1);
+        store.Save();
+        _exit(0);
+    });
+    const mode_t umaskBefore = umask(022);
+    const PrivateCopy copy(file, file, {"-wal"});
+    umask(umaskBefore);
+    for (const std::filesystem::path& copied : {copy.File(), std::filesystem::path(copy.File().string() + "-wal")})
+        EXPECT_EQ(std::filesystem::status(copied).permissions(), Perms::owner_read | Perms::owner_write) << copied;
 }
 
 /// What may lie at the new file's name, for the game to find there, with a save of another game to be found through
