@@ -163,6 +163,14 @@ inline std::set<std::filesystem::path> Listing(const std::filesystem::path& fold
     return files;
 }
 
+/// The entries of a file saved and closed by a game of its own.
+inline NameMap<Value> SaveOfAnotherGame(const std::filesystem::path& file) {
+    PreferenceStore store(file);
+    store.Set("came", "from a backup");
+    store.Save();
+    return store.Entries();
+}
+
 /// Each file names a file that must hold, after the store has opened, what another held before.
 struct Unchanged {
     std::string before;
