@@ -6,6 +6,7 @@
 # while its box shows), with the names of its lock held by another user, a save path too long, a display that goes away, beside a FIFO in place of the save's journal, after a crash whose save is
 # replaced by an older copy, and to a crash after its log was deleted or its save moved behind a link, each followed
 # by a new start.
+# It also plays through a data folder reached by a link, with the save deleted while it plays.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
