@@ -1,108 +1,27 @@
 #include "support/store_fixture.h"
 
-#include <dlfcn.h>
-
-// Every file operation of this program passes through here, so that a test can end the process just before any one of
-// them, as a game killed amid it would end: no destructor runs, and nothing more reaches the disk.
-
-namespace posy::kill_point {
-namespace {
-
-constexpr int kKilled = 3;
-constexpr int kLived = 4;
-
-/// How many operations the process still does before it ends; none is counted while this is below 0.
-int g_left = -1;
-/// Where the process tells which operation it ended before.
-int g_tell = -1;
-/// Where set, the process ends before the first operation of this name, counted or not.
-const char* g_endBefore = nullptr;
-/// How many renames still fail, as a folder refuses them where the file there is another user's.
-int g_renamesRefused = 0;
-
-[[noreturn]] void End(const char* operation, const char* path) {
-    const std::string told = fmt::format("{} {}", operation, path);
-    if (g_tell >= 0 && write(g_tell, told.data(), told.size()) < 0)
-        _exit(1);
-    _exit(kKilled);
-}
-
-/// Returns whether the operations are counted.
-bool Before(const char* operation, const char* path) {
-    if (g_endBefore && std::string_view(operation) == g_endBefore)
-        End(operation, path);
-    if (g_left < 0)
-        return false;
-    if (g_left-- > 0)
-        return true;
-    End(operation, path);
-}
-
-template <class Function> Function* Real(const char* name) {
-    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
-} // namespace
-} // namespace posy::kill_point
-
-extern "C" {
-int rename(const char* from, const char* to) noexcept {
-    posy::kill_point::Before("rename", from);
-    if (posy::kill_point::g_renamesRefused > 0) {
-        --posy::kill_point::g_renamesRefused;
-        errno = EPERM;
-        return -1;
-    }
-    static auto* const real = posy::kill_point::Real<int(const char*, const char*)>("rename");
-    return real(from, to);
-}
-int unlink(const char* path) noexcept {
-    posy::kill_point::Before("unlink", path);
-    static auto* const real = posy::kill_point::Real<int(const char*)>("unlink");
-    return real(path);
-}
-int remove(const char* path) noexcept {
-    posy::kill_point::Before("remove", path);
-    static auto* const real = posy::kill_point::Real<int(const char*)>("remove");
-    return real(path);
-}
-// A process that ends leaves what it wrote to the next one, waited for or not, so a counted wait returns at once.
-int fsync(int descriptor) {
-    static auto* const real = posy::kill_point::Real<int(int)>("fsync");
-    return posy::kill_point::Before("fsync", "") ? 0 : real(descriptor);
-}
-int fdatasync(int descriptor) {
-    static auto* const real = posy::kill_point::Real<int(int)>("fdatasync");
-    return posy::kill_point::Before("fdatasync", "") ? 0 : real(descriptor);
-}
-}
+#include "runtime/host/store/private_copy.h"
+#include "runtime/kill_point.h"
 
 namespace posy {
 namespace {
 
 using namespace store_test;
 using ::testing::AnyOf;
-using ::testing::HasSubstr;
-using ::testing::Not;
 
 /// What SQLite opens beside a file as belonging to it.
 constexpr std::string_view kCompanions[] = {"-wal", "-journal", "-shm"};
 
-/// The entries of a file saved and closed by a game of its own.
-NameMap<Value> SaveOfAnotherGame(const std::filesystem::path& file) {
-    PreferenceStore store(file);
-    store.Set("came", "from a backup");
-    store.Save();
-    return store.Entries();
-}
+class ReplacingTheSave : public EitherWayToTheFolder {};
 
-/// The game is ended before each file operation in turn while it sets a file aside and writes everything to a new
-/// one, up to the first time that it is not: a file copied or moved over the save, a save deleted, a damaged save at
+/// The game is ended before each file operation that changes the disk (each making of a file, write, wait for the disk,
+/// deletion and renaming), in turn, while it sets a file aside and writes everything to a new one, up to the first time
+/// that it is not: a file copied or moved over the save, a save deleted, a damaged save at
 /// the start. The next start always goes on from a whole state: the one before, until the new file is whole, and the
 /// new one from then on, with the player told where the file that it replaced went and why, as the game would have
 /// told it. That file is kept as it was, and nothing is left beside it that SQLite would play into it: the session's
 /// own log, whose content the new file holds, goes.
-TEST_F(PreferenceStoreTest, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestWholeState) {
+TEST_P(ReplacingTheSave, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestWholeState) {
     const auto backupFile = folder.parent_path() / (folder.filename().string() + "-backup.db");
     const NameMap<Value> backupEntries = SaveOfAnotherGame(backupFile);
     const std::string backup = Contents(backupFile);
@@ -209,8 +128,10 @@ TEST_F(PreferenceStoreTest, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestW
                     EXPECT_EQ(next.WhySetAside(), each.cause) << where;
                     EXPECT_EQ(next.EntriesKeptFromSetAsideFile(), next.Entries().size()) << where;
                 }
-                // Nothing that the new state holds is told as lost.
+                // Nothing that the new state holds is told as lost, nor anything that holds no progress at all.
                 EXPECT_FALSE(isNew && next.LogsSetAside()) << where << ": " << next.LogsSetAside()->string();
+                if (next.LogsSetAside())
+                    EXPECT_NE(Contents(*next.LogsSetAside()), "") << where << ": " << next.LogsSetAside()->string();
             }
             for (const auto& left : Listing(folder)) {
                 const std::string name = left.string();
@@ -230,231 +151,115 @@ TEST_F(PreferenceStoreTest, AGameKilledAmidSettingAFileAsideGoesOnFromTheNewestW
     }
 }
 
-/// The new file that a game ended amid replacing a backup copied over its save leaves whole, for that backup.
-std::string LeaveANewFileWhole(const std::filesystem::path& file, const std::string& backup) {
-    const pid_t game = fork();
-    if (game == 0) {
+/// Each file that the store makes is the player's alone, however open the umask, and so are the journal and the log
+/// that SQLite makes beside it with its mode. A save that the player restored for all to read is the player's to keep
+/// so. Each game is ended with its files left as a crash leaves them.
+TEST_F(PreferenceStoreTest, EveryFileThatTheStoreMakesIsThePlayersAlone) {
+    const auto crash = [] { _exit(kill_point::kLived); };
+    const auto saveAndDelete = [this, crash] {
         PreferenceStore store(file);
-        store.Set("session", "the one before");
+        Fill(store, 1);
         store.Save();
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << backup;
-        kill_point::g_endBefore = "rename";
+        std::filesystem::remove(file);
+        Fill(store, 2);
         store.Save();
-        _exit(kill_point::kLived);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), kill_point::kKilled);
-    return Contents(file.string() + ".new");
-}
-
-/// What may lie at the new file's name, for the game to find there, with a save of another game to be found through
-/// a link.
-class AtTheNewFilesName : public PreferenceStoreTest {
-protected:
-    using Make = std::function<void()>;
-
-    Make Write(std::string bytes) const {
-        return [this, bytes] { std::ofstream(newFile, std::ios::binary) << bytes; };
-    }
-    Make LinkTo(std::filesystem::path target) const {
-        return [this, target] { std::filesystem::create_symlink(target, newFile); };
-    }
-    Make Folder() const {
-        return [this] { std::filesystem::create_directory(newFile); };
-    }
-    Make Fifo() const {
-        return [this] { mkfifo(newFile.c_str(), 0600); };
-    }
-
-    struct Made {
-        std::filesystem::file_type kind;
-        std::string bytes;
-        std::filesystem::path target;
+        crash();
     };
-    Made WhatIsThere(const std::filesystem::path& at) const {
-        const auto kind = std::filesystem::symlink_status(at).type();
-        return {kind, kind == std::filesystem::file_type::regular ? Contents(at) : "",
-                kind == std::filesystem::file_type::symlink ? std::filesystem::read_symlink(at) : ""};
-    }
-
-    /// It went aside as it came, where the player is told, and nothing it leads to was touched.
-    void ExpectSetAsideAsItCame(const PreferenceStore& store, const Made& made, const std::string& name) const {
-        EXPECT_TRUE(Contents(other) == otherSave) << name << ": written through a link";
-        EXPECT_FALSE(std::filesystem::exists(folder / "none")) << name << ": made through a link";
-        ASSERT_TRUE(store.LogsSetAside()) << name;
-        EXPECT_THAT(store.LogsSetAside()->string(), HasSubstr("save.db.damaged-")) << name;
-        const Made aside = WhatIsThere(*store.LogsSetAside());
-        EXPECT_EQ(aside.kind, made.kind) << name;
-        EXPECT_TRUE(aside.bytes == made.bytes) << name;
-        EXPECT_EQ(aside.target, made.target) << name;
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(newFile))) << name;
-    }
-
-    void SetUp() override {
-        PreferenceStoreTest::SetUp();
-        SaveOfAnotherGame(other);
-        otherSave = Contents(other);
-    }
-    void TearDown() override {
-        std::filesystem::remove(other);
-        PreferenceStoreTest::TearDown();
-    }
-    void Clear() const {
+    const auto endBefore = [&](const char* operation, std::string_view on) {
+        return [&, operation, on] {
+            kill_point::g_endBefore = operation;
+            kill_point::g_endBeforeOn = on;
+            saveAndDelete();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        std::vector<std::string> made;
+        Perms mode;
+    } cases[] = {
+        {"a new save",
+         [&] {
+             PreferenceStore store(file);
+             Fill(store, 1);
+             store.Save();
+             crash();
+         },
+         {"save.db", "save.db-wal"},
+         Perms::owner_read | Perms::owner_write},
+        {"a save made anew in place of one deleted while the game ran",
+         [&] { saveAndDelete(); },
+         {"save.db", "save.db-wal"},
+         Perms::owner_read | Perms::owner_write},
+        {"the new file, whole, left by a game ended before it put it in place",
+         endBefore("rename", ""),
+         {"save.db.new"},
+         Perms::owner_read | Perms::owner_write},
+        {"the new file's journal, left by a game ended before it deleted it",
+         endBefore("unlink", ".new-journal"),
+         {"save.db.new", "save.db.new-journal"},
+         Perms::owner_read | Perms::owner_write},
+        {"a damaged save, made anew at the start",
+         [&] {
+             {
+                 PreferenceStore store(file);
+                 Fill(store, 1);
+                 store.Save();
+             }
+             Spoil(file, OffsetOfTable(file, "entries"));
+             PreferenceStore store(file);
+             store.Set("after", "the damage");
+             store.Save();
+             crash();
+         },
+         {"save.db", "save.db-wal"},
+         Perms::owner_read | Perms::owner_write},
+        {"a save restored for all to read",
+         [&] {
+             PreferenceStore{file}.Set("gold", std::int64_t{5});
+             std::filesystem::permissions(file, Perms::owner_read | Perms::owner_write | Perms::group_read |
+                                                    Perms::others_read);
+             PreferenceStore store(file);
+             Fill(store, 1);
+             store.Save();
+             crash();
+         },
+         {"save.db", "save.db-wal"},
+         Perms::owner_read | Perms::owner_write | Perms::group_read | Perms::others_read},
+    };
+    for (const auto& each : cases) {
+        const pid_t game = fork();
+        if (game == 0) {
+            umask(022);
+            each.play();
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_THAT(WEXITSTATUS(status), AnyOf(kill_point::kKilled, kill_point::kLived)) << each.name;
+        for (const std::string& made : each.made) {
+            ASSERT_TRUE(std::filesystem::exists(folder / made)) << each.name << ": " << made;
+            EXPECT_EQ(std::filesystem::status(folder / made).permissions(), each.mode) << each.name << ": " << made;
+        }
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
 
-    const std::filesystem::path newFile = folder / "save.db.new";
-    const std::filesystem::path other = folder.parent_path() / (folder.filename().string() + "-other.db");
-    std::string otherSave;
-};
-
-/// At a start, only a new file that the game left whole for the save at the path, or for the one it set aside from
-/// there, takes that save's place. Anything else at that name (a new file left for a save that has gone on since, a
-/// copy of a save, a file of an earlier version, half a copy, an empty file, a link, a folder, a FIFO) is set aside as
-/// it came, and told, and the save is used. The game's own unfinished new file goes, with its journal that holds
-/// nothing.
-TEST_F(AtTheNewFilesName, OnlyTheGamesOwnNewFileForTheSaveThereTakesItsPlaceAtAStart) {
-    const std::string leftForAnother = LeaveANewFileWhole(file, otherSave);
-    Clear();
-    NameMap<Value> saved;
-    {
-        PreferenceStore store(file);
-        Fill(store, 3);
-        ASSERT_TRUE(store.Save());
-        saved = store.Entries();
-    }
-    const std::string save = Contents(file);
-    const struct {
-        const char* name;
-        Make make;
-        bool ours;
-    } cases[] = {
-        {"a new file left for a save that has gone on since", Write(leftForAnother), false},
-        {"a new file left for a save that has gone on since, with the file it replaced set aside",
-         [&] {
-             Write(leftForAnother)();
-             std::ofstream(folder / "save.db.damaged-1", std::ios::binary) << otherSave;
-         },
-         false},
-        {"a copy of another save", Write(otherSave), false},
-        {"a save of the version before",
-         [&] {
-             RunSql(newFile, kOurs + std::string("CREATE TABLE generation (save BLOB NOT NULL, number INTEGER NOT "
-                                                 "NULL); INSERT INTO generation VALUES (x'01', 1);"
-                                                 "INSERT INTO entries VALUES ('gold', 5)"));
-         },
-         false},
-        {"a save of an earlier version",
-         [&] { RunSql(newFile, kOurs + std::string("INSERT INTO entries VALUES ('gold', 5)")); }, false},
-        {"half a copy of a save", Write(save.substr(0, save.size() / 2)), false},
-        {"an empty file", Write(""), false},
-        {"a link to another save", LinkTo(other), false},
-        {"a link to nothing", LinkTo(folder / "none"), false},
-        {"a folder", Folder(), false},
-        {"a FIFO", Fifo(), false},
-        {"the game's own unfinished new file, with a journal that holds nothing",
-         [&] {
-             Write("")();
-             std::ofstream(newFile.string() + "-journal", std::ios::binary) << std::string(512, '\0');
-         },
-         true},
-    };
-    alarm(20); // A start that reads a FIFO fails here rather than stopping the tests.
-    for (const auto& each : cases) {
-        Clear();
-        std::ofstream(file, std::ios::binary) << save;
-        each.make();
-        const Made made = WhatIsThere(newFile);
-        {
-            const PreferenceStore store(file);
-            EXPECT_TRUE(store.Entries() == saved) << each.name;
-            EXPECT_FALSE(store.SetAsideFile()) << each.name;
-            if (each.ours) {
-                EXPECT_FALSE(store.LogsSetAside()) << each.name;
-                for (const auto& left : Listing(folder))
-                    EXPECT_THAT(left.string(), Not(AnyOf(HasSubstr(".new"), HasSubstr(".damaged-")))) << each.name;
-            } else {
-                ExpectSetAsideAsItCame(store, made, each.name);
-            }
-        }
-        log.Take();
-    }
-    alarm(0);
-}
-
-/// While the game runs, nothing at the new file's name is written through or over: a link, a folder, a FIFO or a file
-/// that the game did not leave there is set aside as it came, and told, and everything is written at the path. A new
-/// file that the game left there itself, when the save could not be moved aside, is put in place once it can be.
-TEST_F(AtTheNewFilesName, NothingThereIsWrittenThroughOrOverWhileTheGameRuns) {
-    const struct {
-        const char* name;
-        Make make;
-    } cases[] = {
-        {"a link to another save", LinkTo(other)},
-        {"a link to nothing", LinkTo(folder / "none")},
-        {"a folder", Folder()},
-        {"a FIFO", Fifo()},
-        {"a copy of another save", Write(otherSave)},
-    };
-    alarm(20);
-    for (const auto& each : cases) {
-        Clear();
+    // So is the private copy in which a crash's log is judged, log and all.
+    LeaveALog([this] {
         PreferenceStore store(file);
         Fill(store, 1);
-        ASSERT_TRUE(store.Save());
-        each.make();
-        const Made made = WhatIsThere(newFile);
-        std::filesystem::remove(file);
-        store.Set("after", "the deletion");
-        EXPECT_TRUE(store.Save()) << each.name;
-        ExpectSetAsideAsItCame(store, made, each.name);
-        const NameMap<Value> written = store.Entries();
-        store.~PreferenceStore();
-        new (&store) PreferenceStore(file);
-        EXPECT_EQ(store.Entries(), written) << each.name;
-        log.Take();
-    }
-    alarm(0);
-
-    // SQLite deletes a write-ahead log that it finds beside the empty file that it makes.
-    for (const std::string companion : {"-wal", "-shm"}) {
-        Clear();
-        PreferenceStore store(file);
-        Fill(store, 1);
-        ASSERT_TRUE(store.Save());
-        const std::string stray = "not the game's " + companion;
-        std::ofstream(newFile.string() + companion, std::ios::binary) << stray;
-        std::filesystem::remove(file);
-        EXPECT_TRUE(store.Save()) << companion;
-        ASSERT_TRUE(store.LogsSetAside()) << companion;
-        EXPECT_EQ(store.LogsSetAside()->string(), (folder / ("save.db.damaged-1" + companion)).string());
-        EXPECT_TRUE(Contents(*store.LogsSetAside()) == stray) << companion;
-        log.Take();
-    }
-
-    Clear();
-    PreferenceStore store(file);
-    Fill(store, 1);
-    ASSERT_TRUE(store.Save());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << otherSave;
-    kill_point::g_renamesRefused = 1;
-    EXPECT_FALSE(store.Save());
-    ASSERT_TRUE(store.LastFailure());
-    EXPECT_EQ(store.LastFailure()->cause, WriteFailure::Cause::CannotSetAside);
-    store.Set("after", "the refusal");
-    EXPECT_TRUE(store.Save());
-    EXPECT_FALSE(store.LogsSetAside());
-    ASSERT_TRUE(store.SetAsideFile());
-    EXPECT_TRUE(Contents(*store.SetAsideFile()) == otherSave);
-    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.damaged-2"));
-    const NameMap<Value> written = store.Entries();
-    store.~PreferenceStore();
-    new (&store) PreferenceStore(file);
-    EXPECT_EQ(store.Entries(), written);
-    log.Take();
+        store.Save();
+        _exit(0);
+    });
+    const mode_t umaskBefore = umask(022);
+    const PrivateCopy copy(file, file, {"-wal"});
+    umask(umaskBefore);
+    for (const std::filesystem::path& copied : {copy.File(), std::filesystem::path(copy.File().string() + "-wal")})
+        EXPECT_EQ(std::filesystem::status(copied).permissions(), Perms::owner_read | Perms::owner_write) << copied;
 }
+
+INSTANTIATE_TEST_SUITE_P(, ReplacingTheSave, ::testing::Bool(), EitherWayToTheFolder::Way);
 
 } // namespace
 } // namespace posy

@@ -45,10 +45,12 @@ TEST_F(PreferenceStoreTest, APathThatIsNotAFileIsRefusedAtOnceAndNothingIsMade) 
     }
 }
 
+class FollowingTheFile : public EitherWayToTheFolder {};
+
 /// A file or folder that goes, or a file that changes where it is or comes in its place, under a game that changes
 /// nothing: the next save writes everything at the path, folder and all, no closing checkpoint goes into a file that
 /// has left it, and a file that came is kept as it came.
-TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythingIsWrittenAtThePath) {
+TEST_P(FollowingTheFile, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythingIsWrittenAtThePath) {
     const auto inner = folder / "posy-lane";
     const auto saveFile = inner / "save.db";
     std::string backup;
@@ -140,6 +142,8 @@ TEST_F(PreferenceStoreTest, WhatGoesOrChangesUnderTheGameIsLeftAsItIsAndEverythi
             std::filesystem::remove_all(folder);
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(, FollowingTheFile, ::testing::Bool(), EitherWayToTheFolder::Way);
 
 /// A folder put in place of the save, which was moved away, fails each write; the log of the last write that landed
 /// stays, as nothing else holds what it holds, whether the game then crashes or closes, so the save moved back is

@@ -37,8 +37,23 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     static constexpr int kEntries = 200;
 
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    /// Where `throughALink`, the folder is reached through a link to the one above it, as a player's data folder or
+    /// home may be: every test that removes and makes the folder again does so through the link.
+    explicit PreferenceStoreTest(bool throughALink = false)
+        : folder(throughALink ? linkedTop / "save" : top), file(folder / "save.db") {}
+
+    void SetUp() override {
+        if (folder != top) {
+            std::filesystem::create_directories(top);
+            std::filesystem::create_symlink(top, linkedTop);
+        }
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove(linkedTop);
+        std::filesystem::remove_all(top);
+    }
 
     /// Gives many pages' worth of entries a text that tells the generation.
     static void Fill(PreferenceStore& store, std::int64_t generation) {
@@ -67,10 +82,25 @@ protected:
         _exit(1);
     }
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("posy-store-{}", getpid());
-    const std::filesystem::path file = folder / "save.db";
+private:
+    const std::filesystem::path top = std::filesystem::temp_directory_path() / fmt::format("posy-store-{}", getpid());
+    const std::filesystem::path linkedTop = top.string() + "-link";
+
+protected:
+    const std::filesystem::path folder;
+    const std::filesystem::path file;
     LogCapture log;
+};
+
+/// A test of a table of cases that runs each with the save's folder in its own place and reached through a link.
+class EitherWayToTheFolder : public PreferenceStoreTest, public ::testing::WithParamInterface<bool> {
+public:
+    static std::string Way(const ::testing::TestParamInfo<bool>& way) {
+        return way.param ? "ThroughALinkedFolder" : "InItsOwnFolder";
+    }
+
+protected:
+    EitherWayToTheFolder() : PreferenceStoreTest(GetParam()) {}
 };
 
 /// Runs SQL on a file of another program's making.
@@ -131,6 +161,14 @@ inline std::set<std::filesystem::path> Listing(const std::filesystem::path& fold
     for (const auto& each : std::filesystem::directory_iterator(folder, absent))
         files.insert(each.path());
     return files;
+}
+
+/// The entries of a file saved and closed by a game of its own.
+inline NameMap<Value> SaveOfAnotherGame(const std::filesystem::path& file) {
+    PreferenceStore store(file);
+    store.Set("came", "from a backup");
+    store.Save();
+    return store.Entries();
 }
 
 /// Each file names a file that must hold, after the store has opened, what another held before.

@@ -6,6 +6,7 @@
 # while its box shows), with the names of its lock held by another user, a save path too long, a display that goes away, beside a FIFO in place of the save's journal, after a crash whose save is
 # replaced by an older copy, and to a crash after its log was deleted or its save moved behind a link, each followed
 # by a new start.
+# It also plays through a data folder reached by a link, with the save deleted while it plays.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
@@ -316,6 +317,22 @@ for spoil in 'rm "$saves/save.db-wal"' \
     end KILL
     expect_saved_start "$spoil and a crash"
 done
+
+# The data folder is reached through a link, as a home moved to another disk is: the save deleted while the game plays
+# is written again by the quit, through the link, for the player alone, and the next start keeps the progress.
+ln -s "$home" "$home/linked"
+linked_save=$home/posy-lane/save.db
+starts=$(saved DDS_LoginDays)
+XDG_DATA_HOME=$home/linked play 360 640 8
+sleep 32
+rm "$linked_save"
+end TERM
+((status == 0)) || fail "through a linked data folder, after the save was deleted, SIGTERM ended it with status $status"
+[[ -f $linked_save && ! -L $linked_save ]] || fail "through a linked data folder, the deleted save was not written again"
+[[ $(stat -c %a "$linked_save") == 600 ]] || fail "through a linked data folder, the save is not the player's alone"
+expect_saved_start "the save deleted through a linked data folder"
+[[ $(saved DS_PlotDataDoneState3001001) == 1 ]] || fail "through a linked data folder, the progress was lost"
+rm "$home/linked"
 
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
 wrote its save again after the save, its folder or a backup over it, kept its log beside a folder put in place of \

@@ -174,6 +174,7 @@ void PreferenceStore::NoteTheFileAsLeft() {
 
 /// Opens the file at the path, which has been judged ours or is new.
 void PreferenceStore::Open() {
+    MakeForThePlayerAlone(m_file);
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(m_file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_database.reset(database);

@@ -47,6 +47,7 @@ Connection PrivateCopy::Open() const {
 }
 
 void PrivateCopy::Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::uintmax_t limit) {
+    MakeForThePlayerAlone(to);
     std::ofstream copy(to, std::ios::binary);
     const std::string contents = Contents(from, limit);
     if (!(copy << contents).flush())

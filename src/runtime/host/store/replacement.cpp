@@ -1,6 +1,7 @@
 #include "runtime/host/store/replacement.h"
 
 #include "runtime/core/log.h"
+#include "runtime/host/store/fingerprint.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
 #include "runtime/host/store/statement.h"
@@ -50,15 +51,44 @@ bool HoldsNothing(const std::filesystem::path& journal) {
     }
 }
 
+bool IsEmptyFile(const std::filesystem::path& path) {
+    struct stat found {};
+    return lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_size == 0;
+}
+
+/// The save at the path under another name, a hard link, which set aside would change with every write of the save.
+bool IsTheSaveItself(const std::filesystem::path& file) {
+    struct stat there {
+    }, save{};
+    return lstat(ReplacementOf(file).c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+           stat(file.c_str(), &save) == 0 && there.st_dev == save.st_dev && there.st_ino == save.st_ino;
+}
+
+/// Removes what is at the new file's name where it holds no progress that the save does not: an empty file, with a
+/// journal that holds nothing or none, as a game ended after it made the new file and before it wrote into it leaves,
+/// or the save itself.
+void RemoveWhatHoldsNoProgress(const std::filesystem::path& file) {
+    const auto newFile = ReplacementOf(file);
+    const bool unfinished = IsEmptyFile(newFile) && (!Exists(JournalOf(file)) || HoldsNothing(JournalOf(file)));
+    if (!unfinished && !IsTheSaveItself(file))
+        return;
+    unlink(newFile.c_str());
+    if (unfinished)
+        unlink(JournalOf(file).c_str());
+    LogInfo("What was at {} held nothing that {} does not, and was removed", newFile.string(), file.string());
+}
+
 /// A journal that SQLite would play: the transaction that began it never ended.
 bool IsUnderWay(const std::filesystem::path& journal) {
     return Contents(journal, kLongestSector).starts_with(kJournalMark);
 }
 
-/// Each wait for the disk keeps the file and its name there through a loss of power, and no link is followed.
+/// Each wait for the disk keeps the file and its name there through a loss of power, and no link at its name is
+/// followed. Nothing is at that name yet.
 Connection OpenReplacement(const std::filesystem::path& file) {
-    Connection replacement(ReplacementOf(file).string(),
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+    const auto name = InItsResolvedFolder(ReplacementOf(file));
+    MakeForThePlayerAlone(name);
+    Connection replacement(name.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
     Execute(replacement.database.get(),
             "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA");
     return replacement;
@@ -174,6 +204,7 @@ void Replacement::Write(const NameMap<EntryValue>& entries, SetAsideCause cause,
     if (IsOursAsLeft())
         return;
     m_left.reset();
+    RemoveWhatHoldsNoProgress(m_file);
     // SQLite would write through a link, play a journal into the new file, and delete a write-ahead log beside it.
     if (HoldsNothing(JournalOf(m_file)))
         unlink(JournalOf(m_file).c_str());
@@ -221,12 +252,12 @@ std::optional<std::filesystem::path> Replacement::PutInPlace(std::string_view wh
 FinishedReplacement FinishAReplacement(const std::filesystem::path& file) {
     const auto newFile = ReplacementOf(file);
     const auto journal = JournalOf(file);
+    RemoveWhatHoldsNoProgress(file);
     if (!Exists(newFile))
         return {};
     const bool hasJournal = Exists(journal);
     if (IsOwnFile(newFile) && (!hasJournal || HoldsNothing(journal))) {
-        std::error_code unknown;
-        if (hasJournal && (IsUnderWay(journal) || std::filesystem::file_size(newFile, unknown) == 0)) {
+        if (hasJournal && IsUnderWay(journal)) {
             unlink(newFile.c_str()); // Then the journal, which alone holds nothing for anything.
             unlink(journal.c_str());
             LogWarning("The game stopped while it wrote {}, which is removed: {} is as it was", newFile.string(),

@@ -18,7 +18,10 @@ namespace posy {
 // what replaces it is on the disk, so a crash anywhere in between leaves the old state or the new one whole, and the
 // next start finishes what was begun (`FinishAReplacement`). The new file notes what it replaces, so that it takes the
 // place of that file and no other: a new file left by a crash is the newest state only beside the file it was written
-// for. Nothing else at its name is followed, written into or deleted; it is set aside as it came.
+// for. Nothing else at its name is followed, written into or deleted; it is set aside as it came, but for what holds
+// no progress that the save does not: an empty file, as a game ended before it wrote into its new file leaves, and the
+// save itself under that name. Only that last name is never followed: the links among the save's folders are the
+// player's.
 
 /// What a new file notes of the file that it replaces, and why.
 struct Replaced {

@@ -1,6 +1,5 @@
 #include "runtime/host/store/save_files.h"
 
-#include "runtime/host/store/digest.h"
 #include "runtime/host/store/store_unavailable.h"
 
 #include <fcntl.h>
@@ -8,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,18 +15,6 @@ namespace {
 
 [[noreturn]] void ThrowUnreadable(const std::filesystem::path& file, std::string_view why) {
     throw StoreUnavailable(fmt::format("Cannot read {}: {}.", file.string(), why));
-}
-
-bool IsOdd(const std::filesystem::path& companion, bool isLog) {
-    struct stat found {};
-    if (lstat(companion.c_str(), &found) != 0)
-        return false;
-    return !S_ISREG(found.st_mode) || (isLog && static_cast<std::uintmax_t>(found.st_size) > kLongestLogOfOurs);
-}
-
-std::string IdentityOf(const struct stat& found) {
-    return fmt::format("the file {}:{} of {} bytes, changed at {}.{:09}", found.st_dev, found.st_ino, found.st_size,
-                       found.st_mtim.tv_sec, found.st_mtim.tv_nsec);
 }
 
 } // namespace
@@ -67,32 +53,6 @@ std::string Contents(const std::filesystem::path& file, std::uintmax_t limit) {
     return contents;
 }
 
-std::optional<std::string> Fingerprint(const std::filesystem::path& file) {
-    struct stat found {};
-    if (stat(file.c_str(), &found) != 0)
-        return std::nullopt;
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0)
-        return IdentityOf(found);
-    Digest digest;
-    std::uintmax_t size = 0;
-    bool whole = fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode);
-    while (whole) {
-        char block[1 << 16];
-        const ssize_t read = ::read(descriptor, block, sizeof block);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read <= 0) {
-            whole = read == 0;
-            break;
-        }
-        digest.Add({block, static_cast<std::size_t>(read)});
-        size += static_cast<std::uintmax_t>(read);
-    }
-    close(descriptor);
-    return whole ? fmt::format("{} bytes of digest {:016x}", size, digest.Value()) : IdentityOf(found);
-}
-
 bool IsOwnFile(const std::filesystem::path& path) {
     struct stat found {};
     return lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode);
@@ -104,20 +64,19 @@ std::filesystem::path LogsBase(const std::filesystem::path& file) {
     return absent ? file : target;
 }
 
-std::vector<std::string_view> LogsBeside(const std::filesystem::path& base) {
-    std::vector<std::string_view> found;
-    for (const std::string_view log : kLogs)
-        if (Exists(base.string() + std::string(log)))
-            found.push_back(log);
-    return found;
+std::filesystem::path InItsResolvedFolder(const std::filesystem::path& path) {
+    std::error_code unknown;
+    const auto absolute = std::filesystem::absolute(path, unknown);
+    if (unknown)
+        return path;
+    const auto folder = std::filesystem::weakly_canonical(absolute.parent_path(), unknown);
+    return unknown ? path : folder / absolute.filename();
 }
 
-std::vector<std::string_view> OddCompanions(const std::filesystem::path& base) {
-    std::vector<std::string_view> odd;
-    for (const std::string_view companion : kCompanions)
-        if (IsOdd(base.string() + std::string(companion), std::ranges::find(kLogs, companion) != kLogs.end()))
-            odd.push_back(companion);
-    return odd;
+void MakeForThePlayerAlone(const std::filesystem::path& file) {
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0)
+        close(made);
 }
 
 void MakeFolders(const std::filesystem::path& folder) {

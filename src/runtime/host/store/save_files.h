@@ -40,18 +40,17 @@ bool Exists(const std::filesystem::path& path);
 /// `StoreUnavailable`, naming the file, when it is no regular file, is longer, or cannot be read.
 std::string Contents(const std::filesystem::path& file,
                      std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
-/// The file at the path told by its content, alike in every process: its size and a digest of all its bytes, or, where
-/// it cannot be read, its place on the disk, its size and its time of change. None where nothing is there.
-std::optional<std::string> Fingerprint(const std::filesystem::path& file);
 /// Whether the path holds a file of its own, not a link nor anything else.
 bool IsOwnFile(const std::filesystem::path& path);
 /// Where SQLite keeps the logs of a file: beside the file that a link leads to.
 std::filesystem::path LogsBase(const std::filesystem::path& file);
-/// The logs that lie beside `base`, of those in `kLogs`.
-std::vector<std::string_view> LogsBeside(const std::filesystem::path& base);
-/// The companions beside `base` that no store of ours leaves: anything but a file of its own (a FIFO would stop the
-/// start until something writes to it, a link to a device would never end), and a log longer than ours can be.
-std::vector<std::string_view> OddCompanions(const std::filesystem::path& base);
+
+/// The path with the links among its folders resolved, as the system follows them, and its own name as it is. SQLite,
+/// asked not to follow a link, refuses a path with a link anywhere in it; only the last name is the store's to refuse.
+std::filesystem::path InItsResolvedFolder(const std::filesystem::path& path);
+/// Makes an empty file at the path for the player alone, where nothing is there yet: SQLite would make it as the
+/// umask leaves it, and gives its journal and log the file's own mode. Does nothing where it cannot.
+void MakeForThePlayerAlone(const std::filesystem::path& file);
 
 /// Makes each folder of the path that is missing, for the player alone. Throws `StoreUnavailable`, naming the folder
 /// that could not be made.

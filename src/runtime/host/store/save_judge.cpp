@@ -1,5 +1,6 @@
 #include "runtime/host/store/save_judge.h"
 
+#include "runtime/host/store/companions.h"
 #include "runtime/host/store/log_note.h"
 #include "runtime/host/store/private_copy.h"
 #include "runtime/host/store/save_files.h"
@@ -86,7 +87,9 @@ bool LogsContinueTheFile(const std::filesystem::path& file, const std::filesyste
 } // namespace
 
 Connection AsItIsOnTheDisk(const std::filesystem::path& file, bool followLink) {
-    return Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | (followLink ? 0 : SQLITE_OPEN_NOFOLLOW));
+    if (followLink)
+        return Connection(AsItIs(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return Connection(AsItIs(InItsResolvedFolder(file)), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
 }
 
 std::optional<std::string> JudgeSaveFile(const std::filesystem::path& file, std::string_view note,

@@ -36,8 +36,8 @@ void CreateNewFileTables(sqlite3* database);
 bool IsWholeSave(sqlite3* database);
 /// Whether the file as it is on the disk, with no log played, is a sound save of ours. Never throws.
 bool IsWholeSaveOnTheDisk(const std::filesystem::path& file);
-/// Opens the file to be read as it is on the disk, ignoring any log beside it and writing nothing anywhere; a link is
-/// refused unless `followLink`. Throws `SqlError`.
+/// Opens the file to be read as it is on the disk, ignoring any log beside it and writing nothing anywhere; a link at
+/// its own name is refused unless `followLink`, and links among its folders are followed. Throws `SqlError`.
 Connection AsItIsOnTheDisk(const std::filesystem::path& file, bool followLink = true);
 
 } // namespace posy

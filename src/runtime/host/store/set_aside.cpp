@@ -1,6 +1,7 @@
 #include "runtime/host/store/set_aside.h"
 
 #include "runtime/core/log.h"
+#include "runtime/host/store/companions.h"
 #include "runtime/host/store/entry_pages.h"
 #include "runtime/host/store/private_copy.h"
 #include "runtime/host/store/save_files.h"
