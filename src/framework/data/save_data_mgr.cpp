@@ -32,6 +32,7 @@ constexpr int kChangedHeadline = 2024018;
 constexpr int kAllKeptText = 2024019;
 constexpr int kCannotSetAsideReason = 2024020;
 constexpr int kNoRoomToCheckReason = 2024021;
+constexpr int kTooManyFilesReason = 2024023;
 
 PreferenceStore& Store() {
     return Context::Env().store;
@@ -46,6 +47,7 @@ std::string ReasonOf(const WriteFailure& failure) {
     case WriteFailure::Cause::FolderGone: return Tr(kFolderGoneReason);
     case WriteFailure::Cause::CannotSetAside: return Tr(kCannotSetAsideReason);
     case WriteFailure::Cause::NoRoomToCheck: return Tr(kNoRoomToCheckReason);
+    case WriteFailure::Cause::TooManyFiles: return Tr(kTooManyFilesReason);
     case WriteFailure::Cause::Other: break;
     }
     return Tr(kOtherReason);
