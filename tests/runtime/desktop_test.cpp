@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
@@ -231,6 +232,25 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
                   !mendedBeforeTheSecond);
         EXPECT_EQ(PreferenceStore(m_home / "game/save.db").Find("gold") != nullptr, mendedBeforeTheSecond);
     }
+}
+
+/// A limit on a file's size (`ulimit -f`) that the first write passes fails that write as a full disk does, rather
+/// than end the game at it with nothing said. The game itself must see to that: here nothing else ignores the signal.
+TEST_F(DesktopTest, AWriteOverTheLimitOfAFilesSizeFailsAndIsTold) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::exit(Play([] {
+            PreferenceStore& store = Context::Env().store;
+            store.Set("gold", std::string(100'000, '5'));
+            const rlimit limit{10'000, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Stage::Inst().quitting.Add(Stage::Inst(), [&store] { store.Save(); });
+            Delay(Stage::Inst().Root(), 0.1f, CloseTheWindow);
+            Delay(Stage::Inst().Root(), 0.5f, CloseTheWindow);
+        }));
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(EXIT_FAILURE), "Could not save to .*save.db:(.|\n)*is lost");
 }
 
 /// A game that has stopped answering, or a disk that does not, keeps the second signal waiting only a few seconds.

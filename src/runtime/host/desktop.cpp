@@ -300,8 +300,7 @@ std::string SystemLanguage() {
 }
 
 int RunDesktopGame(const DesktopApp& app) {
-    // A log whose reader has gone (a closed pipe, a launcher that ended) is no reason to end: its lines are dropped.
-    std::signal(SIGPIPE, SIG_IGN);
+    IgnoreFailedWrites();
     try {
         // From the start to the last byte written, so that a signal that comes at any point waits for the save.
         const QuitSignals quitSignals;
