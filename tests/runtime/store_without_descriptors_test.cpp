@@ -37,7 +37,8 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsNeitherChangedNorAsLeftUntilI
                 none.emplace();
             const Found found = identity.AtPath(file);
             none.reset();
-            EXPECT_EQ(found, each.found) << each.name << (kind == FileIdentity::Kind::SaveFile ? ", a save" : ", a log");
+            EXPECT_EQ(found, each.found) << each.name
+                                         << (kind == FileIdentity::Kind::SaveFile ? ", a save" : ", a log");
         }
 }
 
