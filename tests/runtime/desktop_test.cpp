@@ -103,14 +103,18 @@ SDL_Event EscapeKey(bool isRepeat) {
     return event;
 }
 
+/// It ends as a quit does, whose save notes for the next start what the player was not yet told.
 TEST_F(DesktopTest, AFrameThatThrowsEndsTheGameWithItsSaveWritten) {
     RecordingHost phone;
+    int quits = 0;
     const auto start = [&] {
         EXPECT_EQ(&Context::Env().host, &phone);
         Context::Env().store.Set("gold", std::int64_t{5});
+        Stage::Inst().quitting.Add(Stage::Inst(), [&quits] { ++quits; });
         Delay(Stage::Inst().Root(), 0, [] { throw std::runtime_error("a broken frame"); });
     };
     EXPECT_EQ(Play(start, &phone), EXIT_FAILURE);
+    EXPECT_EQ(quits, 1);
     EXPECT_THAT(log.Take(), testing::Contains("Test: a broken frame"));
     EXPECT_TRUE(PreferenceStore(m_home / "game/save.db").Find("gold"));
 }
