@@ -2,11 +2,13 @@
 
 #include "runtime/anim/tween.h"
 #include "runtime/core/log.h"
+#include "runtime/host/desktop_window.h"
 #include "runtime/host/host.h"
 #include "runtime/host/store/preference_store.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
 #include "support/file_size_limit.h"
+#include "support/no_free_descriptor.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -354,6 +356,26 @@ TEST_F(DesktopTest, NoDisplayOrNoOpenGlIsAClearMessageAndAFailure) {
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(EXIT_FAILURE), each.message);
     }
+}
+
+/// A display that is there, but that the game cannot reach as it may open no more files, is no missing display.
+TEST_F(DesktopTest, ADisplayNotReachedForWantOfADescriptorSaysSo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto open = [] {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("DISPLAY", ":99", 1);
+        try {
+            const NoFreeDescriptor none;
+            const DesktopWindow window("Test");
+        } catch (const ScreenUnavailable& error) {
+            LogError("{}", error.what());
+            std::_Exit(EXIT_FAILURE);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(open(), testing::ExitedWithCode(EXIT_FAILURE),
+                "cannot open a window on the display :99: Too many open files");
 }
 
 } // namespace
