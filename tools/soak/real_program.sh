@@ -284,39 +284,6 @@ end TERM
 expect_saved_start "a FIFO beside the save"
 rm "$saves/save.db.damaged-1-journal"
 
-# A crash, and then the player puts an older copy of the save back and deletes the lock file: the crash's log does not
-# continue from that copy, and is moved aside as it was.
-cp "$saves/save.db" "$home/older.db"
-play 360 640 10
-end TERM
-! cmp -s "$saves/save.db" "$home/older.db" || fail "the save did not move on from the older copy"
-play 360 640 50 # Long enough in the garden for the write after 30 s of play.
-end KILL
-[[ -s $saves/save.db-wal ]] || fail "the crash left no log"
-cp "$saves/save.db-wal" "$home/crash.db-wal"
-cp "$home/older.db" "$saves/save.db"
-rm -f "$saves/save.db.lock"
-play 360 640 10
-end TERM
-((status == 0)) || fail "after an older copy was put back, SIGTERM ended it with status $status"
-cmp -s "$saves/save.db.damaged-1-wal" "$home/crash.db-wal" || fail "the crash's log was not moved aside as it was"
-grep -q "did not belong with it" "$home/errors" || fail "it did not say where the crash's log went"
-
-# The log is deleted while the game plays, or the save is moved into another folder and a link put in its place (as
-# one does to sync a save): the game would go on writing into a log where no start looks. The next chance to save
-# writes everything where the next start looks, so that a crash after it keeps the session.
-for spoil in 'rm "$saves/save.db-wal"' \
-    'mkdir "$home/synced" && mv "$saves/save.db" "$home/synced/" && ln -s "$home/synced/save.db" "$saves/save.db"'; do
-    starts=$(saved DDS_LoginDays)
-    play 360 640 8
-    sleep 34
-    [[ -s $saves/save.db-wal ]] || fail "before $spoil, the write after half a minute left no log"
-    eval "$spoil"
-    sleep 33
-    end KILL
-    expect_saved_start "$spoil and a crash"
-done
-
 # A limit on the size of a file that the first write passes (`ulimit -f`) fails that write as a full disk does: the
 # game goes on, says so, and what was saved before is kept. The save, damaged and bigger than the limit, is then
 # refused at the start in a box that says why, rather than end every start with nothing said.
@@ -353,6 +320,39 @@ second=
 ((status == 1)) || fail "a start that may open few files ended with status $status"
 grep -q "Too many open files" "$home/refused" || fail "a start that may open few files did not say so"
 ! grep -q "there is no display" "$home/refused" || fail "a start that may open few files said that there is no display"
+
+# A crash, and then the player puts an older copy of the save back and deletes the lock file: the crash's log does not
+# continue from that copy, and is moved aside as it was.
+cp "$saves/save.db" "$home/older.db"
+play 360 640 10
+end TERM
+! cmp -s "$saves/save.db" "$home/older.db" || fail "the save did not move on from the older copy"
+play 360 640 50 # Long enough in the garden for the write after 30 s of play.
+end KILL
+[[ -s $saves/save.db-wal ]] || fail "the crash left no log"
+cp "$saves/save.db-wal" "$home/crash.db-wal"
+cp "$home/older.db" "$saves/save.db"
+rm -f "$saves/save.db.lock"
+play 360 640 10
+end TERM
+((status == 0)) || fail "after an older copy was put back, SIGTERM ended it with status $status"
+cmp -s "$saves/save.db.damaged-1-wal" "$home/crash.db-wal" || fail "the crash's log was not moved aside as it was"
+grep -q "did not belong with it" "$home/errors" || fail "it did not say where the crash's log went"
+
+# The log is deleted while the game plays, or the save is moved into another folder and a link put in its place (as
+# one does to sync a save): the game would go on writing into a log where no start looks. The next chance to save
+# writes everything where the next start looks, so that a crash after it keeps the session.
+for spoil in 'rm "$saves/save.db-wal"' \
+    'mkdir "$home/synced" && mv "$saves/save.db" "$home/synced/" && ln -s "$home/synced/save.db" "$saves/save.db"'; do
+    starts=$(saved DDS_LoginDays)
+    play 360 640 8
+    sleep 34
+    [[ -s $saves/save.db-wal ]] || fail "before $spoil, the write after half a minute left no log"
+    eval "$spoil"
+    sleep 33
+    end KILL
+    expect_saved_start "$spoil and a crash"
+done
 
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
 wrote its save again after the save, its folder or a backup over it, kept its log beside a folder put in place of \
