@@ -98,6 +98,7 @@ TEST(SaveNotices, WhatGoesOrChangesUnderAGameAtRestIsWrittenAgainAtTheNextChance
         {"a backup moved in", moveTheBackupIn, "wait 31", true},
     };
     for (const auto& each : cases) {
+        std::filesystem::remove_all(folder); // What the last case's game, closed after its folder went, wrote again.
         std::filesystem::create_directories(folder);
         // The backup is of a game before the last, which wrote many pages that this game has not written again.
         for (const bool last : {false, true}) {
@@ -127,8 +128,8 @@ TEST(SaveNotices, WhatGoesOrChangesUnderAGameAtRestIsWrittenAgainAtTheNextChance
         Do(driver, "log");
         Do(driver, "kill");
         json after = Do(driver, "entries");
-        if (each.setAside && std::string_view(each.chance) == "quit") // For the next start to tell.
-            EXPECT_EQ(after.erase("DS_SetAsideAtQuit"), 1) << each.name;
+        if (each.setAside) // Not yet seen, it is for the next start to tell.
+            EXPECT_EQ(after.erase("DS_SetAsideAtQuit"), 1) << each.name << ", then " << each.chance;
         EXPECT_TRUE(WithoutTheMoment(after) == WithoutTheMoment(entries)) << each.name << ", then " << each.chance;
         std::filesystem::remove_all(folder);
     }

@@ -222,3 +222,68 @@ TEST(SaveNotices, AWriteThatCannotMoveAFileAsideOrCheckItIsToldAsSuch) {
 
 } // namespace
 } // namespace posy
+
+namespace posy {
+namespace {
+
+using namespace save_play;
+
+/// Whatever ends the run before the player sees what went aside, here a kill, the next start tells it, and every
+/// start after until its notice has been closed once: a save that could not be used, found by the start and killed
+/// at the title, and a backup copied over the save while the game runs, killed with its notice showing.
+TEST(SaveNotices, WhatWentAsideIsToldAtEachStartUntilItsNoticeIsSeen) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-until-seen-{}", getpid());
+    const auto file = folder / "save.db";
+    std::string backup;
+    const struct {
+        const char* name;
+        bool whilePlaying;
+        std::function<void()> spoil;
+        const char* headline;
+    } cases[] = {
+        {"a letter in place of the save", false, [&] { std::ofstream(file, std::ios::trunc) << "Dear grandmother,"; },
+         "Your save could not be used"},
+        {"a backup copied in", true, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; },
+         "Your save was changed by another program"},
+    };
+    for (const auto& each : cases) {
+        std::filesystem::create_directories(folder);
+        backup = PlayedAndQuit(file);
+        PlayedAndQuit(file);
+        Driver driver;
+        Do(driver, "store " + file.string());
+        if (each.whilePlaying) {
+            Do(driver, "start");
+            Do(driver, "wait 31");
+            each.spoil();
+            Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true");
+        } else {
+            each.spoil();
+            Do(driver, "launch");
+            Do(driver, "until reachable BtnStart = true");
+        }
+        Do(driver, "kill");
+        for (int start = 0; start < 2; ++start) {
+            Do(driver, "start");
+            EXPECT_NO_THROW(Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true")) << each.name;
+            EXPECT_EQ(Do(driver, kHeadline), each.headline) << each.name;
+            EXPECT_THAT(Do(driver, kNotice).get<std::string>(),
+                        testing::HasSubstr((folder / "save.db.damaged-1").string()))
+                << each.name;
+            Do(driver, "kill");
+        }
+        Do(driver, "start");
+        Do(driver, "until shown GameNoticeForm/ObjContent/TextNotice = true");
+        Do(driver, "tap GameNoticeForm/ObjContent/BtnExit");
+        Do(driver, "kill");
+        Do(driver, "start");
+        Do(driver, "wait 3");
+        EXPECT_EQ(Do(driver, "shown GameNoticeForm"), false) << each.name << ": it is told until it is seen";
+        Do(driver, "log");
+        Do(driver, "kill");
+        std::filesystem::remove_all(folder);
+    }
+}
+
+} // namespace
+} // namespace posy

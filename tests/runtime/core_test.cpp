@@ -1,9 +1,16 @@
 #include "runtime/core/date_time.h"
+#include "runtime/core/mapped_file.h"
+#include "runtime/core/resources.h"
 #include "runtime/core/signal.h"
 #include "runtime/core/strings.h"
 #include "runtime/host/simulated_device.h"
+#include "support/no_free_descriptor.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <unistd.h>
 
 namespace posy {
 namespace {
@@ -87,6 +94,41 @@ TEST(DateTimeTest, CountsRealTimeAcrossTheChangesOfSummerTime) {
     EXPECT_EQ(at("2031-03-30-03-05-00").Date().AtSecondOfDay(10 * 3600).MomentText(), "2031-03-30-10-00-00");
     EXPECT_EQ(at("2031-03-31-00-30-00").WholeDaysSince(at("2031-03-30-00-00-00")), 1);
     EXPECT_EQ(at("2031-10-26-23-30-00").WholeDaysSince(at("2031-10-26-00-00-00")), 0);
+}
+
+/// An asset that is there but cannot be opened now, with no descriptor free, is told in the system's words, and is no
+/// missing file: that would send one who reads the box to look for a file that is in its place.
+TEST(ResourcesTest, AFileThatCannotBeOpenedIsToldByTheSystemsOwnError) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-assets-{}", getpid());
+    std::filesystem::create_directories(folder / "Skeletons");
+    std::ofstream(folder / "Skeletons/Florist.json") << "{}";
+    const Resources resources(folder);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"a table or layout", [&] { resources.Load("Skeletons/Florist"); }},
+        {"a mapped file", [&] { MappedFile file(folder / "Skeletons/Florist.json"); }},
+    };
+    for (const auto& each : cases) {
+        std::string told;
+        {
+            const NoFreeDescriptor none;
+            try {
+                each.open();
+            } catch (const AssetError& error) {
+                told = error.what();
+            }
+        }
+        EXPECT_THAT(told, testing::AllOf(testing::HasSubstr("Florist.json: cannot be opened: Too many open files"),
+                                         testing::Not(testing::HasSubstr("no such file"))))
+            << each.name;
+    }
+    EXPECT_THAT([&] { resources.Load("Skeletons/Missing"); },
+                testing::ThrowsMessage<AssetError>("Skeletons/Missing.json: no such file"));
+    EXPECT_THAT([&] { MappedFile(folder / "Skeletons/Missing.json"); },
+                testing::ThrowsMessage<AssetError>(testing::EndsWith("Skeletons/Missing.json: no such file")));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StringsTest, FormatFillsOnlyWhatIsAPlaceholder) {

@@ -2,14 +2,17 @@
 
 #include "runtime/anim/tween.h"
 #include "runtime/core/log.h"
+#include "runtime/host/desktop_window.h"
 #include "runtime/host/host.h"
 #include "runtime/host/store/preference_store.h"
 #include "runtime/scene/stage.h"
 #include "runtime/ui/input.h"
 #include "support/file_size_limit.h"
+#include "support/no_free_descriptor.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
@@ -102,14 +105,18 @@ SDL_Event EscapeKey(bool isRepeat) {
     return event;
 }
 
+/// It ends as a quit does, whose save notes for the next start what the player was not yet told.
 TEST_F(DesktopTest, AFrameThatThrowsEndsTheGameWithItsSaveWritten) {
     RecordingHost phone;
+    int quits = 0;
     const auto start = [&] {
         EXPECT_EQ(&Context::Env().host, &phone);
         Context::Env().store.Set("gold", std::int64_t{5});
+        Stage::Inst().quitting.Add(Stage::Inst(), [&quits] { ++quits; });
         Delay(Stage::Inst().Root(), 0, [] { throw std::runtime_error("a broken frame"); });
     };
     EXPECT_EQ(Play(start, &phone), EXIT_FAILURE);
+    EXPECT_EQ(quits, 1);
     EXPECT_THAT(log.Take(), testing::Contains("Test: a broken frame"));
     EXPECT_TRUE(PreferenceStore(m_home / "game/save.db").Find("gold"));
 }
@@ -233,6 +240,25 @@ TEST_F(DesktopTest, AQuitWhoseSaveFailsWaitsForASecondAndEndsInAFailure) {
     }
 }
 
+/// A limit on a file's size (`ulimit -f`) that the first write passes fails that write as a full disk does, rather
+/// than end the game at it with nothing said. The game itself must see to that: here nothing else ignores the signal.
+TEST_F(DesktopTest, AWriteOverTheLimitOfAFilesSizeFailsAndIsTold) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::exit(Play([] {
+            PreferenceStore& store = Context::Env().store;
+            store.Set("gold", std::string(100'000, '5'));
+            const rlimit limit{10'000, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Stage::Inst().quitting.Add(Stage::Inst(), [&store] { store.Save(); });
+            Delay(Stage::Inst().Root(), 0.1f, CloseTheWindow);
+            Delay(Stage::Inst().Root(), 0.5f, CloseTheWindow);
+        }));
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(EXIT_FAILURE), "Could not save to .*save.db:(.|\n)*is lost");
+}
+
 /// A game that has stopped answering, or a disk that does not, keeps the second signal waiting only a few seconds.
 TEST_F(DesktopTest, ASecondSignalEndsAGameThatDoesNotAnswer) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -330,6 +356,26 @@ TEST_F(DesktopTest, NoDisplayOrNoOpenGlIsAClearMessageAndAFailure) {
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(EXIT_FAILURE), each.message);
     }
+}
+
+/// A display that is there, but that the game cannot reach as it may open no more files, is no missing display.
+TEST_F(DesktopTest, ADisplayNotReachedForWantOfADescriptorSaysSo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto open = [] {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("DISPLAY", ":99", 1);
+        try {
+            const NoFreeDescriptor none;
+            const DesktopWindow window("Test");
+        } catch (const ScreenUnavailable& error) {
+            LogError("{}", error.what());
+            std::_Exit(EXIT_FAILURE);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(open(), testing::ExitedWithCode(EXIT_FAILURE),
+                "cannot open a window on the display :99: Too many open files");
 }
 
 } // namespace

@@ -286,3 +286,38 @@ TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedAlsoOnAFileThatCannotBeWritten) 
 
 } // namespace
 } // namespace posy
+
+namespace posy {
+namespace {
+
+using namespace store_test;
+
+/// A game killed once its new file was put in place, before the first opening drops what that file notes it replaced:
+/// the next start tells where the file went and why, as that game would have, with all that the new file holds.
+TEST_F(PreferenceStoreTest, ANewFilePutInPlaceByAGameThatStoppedTellsWhatItReplaced) {
+    for (const auto cause : {SetAsideCause::CannotBeUsed, SetAsideCause::ChangedWhilePlaying}) {
+        NameMap<Value> entries;
+        {
+            PreferenceStore store(file);
+            Fill(store, 1);
+            ASSERT_TRUE(store.Save());
+            entries = store.Entries();
+        }
+        entries.insert_or_assign("generation", std::int64_t{2});
+        Replacement replacement(file);
+        std::optional<std::filesystem::path> stray;
+        replacement.Write(entries, cause, std::nullopt, &stray);
+        ASSERT_EQ(replacement.PutInPlace("was replaced by a game that then stopped"), SetAsideName(file, 1));
+        const PreferenceStore store(file);
+        EXPECT_EQ(store.SetAsideFile(), SetAsideName(file, 1));
+        EXPECT_EQ(store.WhySetAside(), cause);
+        EXPECT_EQ(store.EntriesKeptFromSetAsideFile(), entries.size());
+        EXPECT_EQ(store.Entries(), entries);
+        log.Take();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+} // namespace
+} // namespace posy

@@ -4,9 +4,9 @@
 # save or folder deleted or a backup copied or moved over the save, with a folder put in place of the save and then a
 # crash, with a second copy that is refused (also while the folder is deleted, through a bind mount of it, and ended
 # while its box shows), with the names of its lock held by another user, a save path too long, a display that goes away, beside a FIFO in place of the save's journal, after a crash whose save is
-# replaced by an older copy, and to a crash after its log was deleted or its save moved behind a link, each followed
-# by a new start.
-# It also plays through a data folder reached by a link, with the save deleted while it plays.
+# replaced by an older copy, to a crash after its log was deleted or its save moved behind a link, each followed by a
+# new start, under a limit of a file's size or of the files that it may open, and through a data folder reached by a
+# link, with the save deleted while it plays.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
@@ -27,9 +27,9 @@ saved() {
 }
 
 # play WIDTH HEIGHT SECONDS: starts the game and keeps clicking where the start button is, until the game is gone.
-# The same click moves a story on. Its standard error goes to `log`.
+# The same click moves a story on. Its standard error goes to `log`, and `limits` are set for it first.
 play() {
-    "$home/game/bin/posy-lane" 2>"$log" &
+    (eval "${limits:-}" && exec "$home/game/bin/posy-lane") 2>"$log" &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Posy Lane$') || fail "no window opened"
     xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$1" "$2" windowfocus "$window"
@@ -285,6 +285,43 @@ end TERM
 expect_saved_start "a FIFO beside the save"
 rm "$saves/save.db.damaged-1-journal"
 
+# A limit on the size of a file that the first write passes (`ulimit -f`) fails that write as a full disk does: the
+# game goes on, says so, and what was saved before is kept. The save, damaged and bigger than the limit, is then
+# refused at the start in a box that says why, rather than end every start with nothing said.
+starts=$(saved DDS_LoginDays)
+limits='ulimit -f 4' play 360 640 40
+end TERM
+((status == 1)) || fail "under a limit of a file's size, SIGTERM ended it with status $status"
+grep -q "Could not save" "$log" || fail "under a limit of a file's size, it did not say that it could not save"
+[[ $(saved DDS_LoginDays) == "$starts" && $(saved DS_PlotDataDoneState3001001) == 1 ]] ||
+    fail "under a limit of a file's size, what was saved before was lost"
+cp "$saves/save.db" "$home/sound.db"
+size=$(stat -c %s "$saves/save.db")
+printf '\x5a%.0s' {1..4096} | dd of="$saves/save.db" bs=1 seek=$((size - 4096)) conv=notrunc status=none
+(ulimit -f 4 && exec "$home/game/bin/posy-lane") 2>"$home/refused" &
+second=$!
+box_of "a start beside a damaged save bigger than the limit of a file's size"
+xdotool key --window "$box" Return
+status=0
+wait "$second" || status=$?
+second=
+((status == 1)) || fail "beside a damaged save bigger than the limit of a file's size, the start ended with status $status"
+grep -q "Cannot make a new" "$home/refused" || fail "beside a damaged save bigger than the limit, the start did not say why"
+rm -f "$saves/save.db".*
+cp "$home/sound.db" "$saves/save.db"
+
+# With few files that it may open, a start is refused for that reason, and not told that there is no display.
+(ulimit -n 14 && exec "$home/game/bin/posy-lane") 2>"$home/refused" &
+second=$!
+box_of "a start that may open few files"
+xdotool key --window "$box" Return
+status=0
+wait "$second" || status=$?
+second=
+((status == 1)) || fail "a start that may open few files ended with status $status"
+grep -q "Too many open files" "$home/refused" || fail "a start that may open few files did not say so"
+! grep -q "there is no display" "$home/refused" || fail "a start that may open few files said that there is no display"
+
 # A crash, and then the player puts an older copy of the save back and deletes the lock file: the crash's log does not
 # continue from that copy, and is moved aside as it was.
 cp "$saves/save.db" "$home/older.db"
@@ -339,4 +376,6 @@ wrote its save again after the save, its folder or a backup over it, kept its lo
 the save, refused a second copy in a box (also while its folder was deleted, through a bind mount) and a save path \
 too long, started though another user held the names of its lock, took a box \
 away with its copy, started at once beside a FIFO, kept a crash's log out of an older copy of its save, kept its \
-session through a crash after its log was deleted or its save moved behind a link, and kept its progress."
+session through a crash after its log was deleted or its save moved behind a link, went on under a limit of a \
+file's size and refused a damaged save bigger than it, said why it could open no window with few files, and kept its \
+progress."

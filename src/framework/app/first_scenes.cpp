@@ -20,9 +20,10 @@
 namespace posy {
 namespace {
 
-/// Until the timer engine runs, which saves at the quit, the store's closing alone writes then; what went aside is kept
-/// for the next start to tell all the same.
-void KeepWhatWentAsideAtAQuit(const Widget& scene) {
+/// What went aside is noted in the save at once, before anything can end the run. Until the timer engine runs, which
+/// saves at the quit, the store's closing alone writes then, and what goes aside at it is noted all the same.
+void KeepWhatWentAside(const Widget& scene) {
+    SaveDataMgr::Inst().TellOfSetAsideFile();
     Stage::Inst().quitting.Add(scene, [] { SaveDataMgr::Inst().KeepWhatWentAsideAtAQuitBeforePlay(); });
 }
 
@@ -34,7 +35,7 @@ bool UsesLandPool(GameSceneTag tag) {
 } // namespace
 
 void GameStartLoadScene::OnStarted() {
-    KeepWhatWentAsideAtAQuit(*this);
+    KeepWhatWentAside(*this);
     Child<Animator>("ObjLoad").Play("GameStartLoadDotAnim");
     Schedule(*this).Wait(0).Call([this] { // The first frame need not wait for them, nor for the bar's atlas page.
         Child("ImgLoadProBg").Show();
@@ -55,7 +56,7 @@ void GameStartLoadScene::OnStarted() {
 
 void HomeScene::Bind() {
     UIMgr::Inst().InitServices(false);
-    KeepWhatWentAsideAtAQuit(*this);
+    KeepWhatWentAside(*this);
     InitAll(Obj());
     OnClick("ObjStart/BtnStart", [this] { OnBtnStartClick(); });
 }

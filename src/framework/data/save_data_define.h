@@ -57,8 +57,9 @@ inline constexpr char DS_PlayGameDaysData[] = "DS_PlayGameDaysData";
 inline constexpr char DS_ShopChildSystemData[] = "DS_ShopChildSystemData";
 /// The offset from UTC of the clock that wrote the save's dates, and a moment at which it had that offset.
 inline constexpr char DS_TimeZoneData[] = "DS_TimeZoneData";
-/// What went aside at the last quit, told at the next start: why the save file went, how many entries the game kept,
-/// and where it went ("2_810_/path"); and where the logs of a crash went.
+/// What went aside and has not yet been seen by the player, told at each start until it is: why the save file went,
+/// how many entries the game kept, and where it went ("2_810_/path"); and where the logs of a crash went. The names
+/// are those of saves that noted it only at a quit.
 inline constexpr char DS_SetAsideAtQuit[] = "DS_SetAsideAtQuit";
 inline constexpr char DS_LogsSetAsideAtQuit[] = "DS_LogsSetAsideAtQuit";
 

@@ -32,6 +32,7 @@ constexpr int kChangedHeadline = 2024018;
 constexpr int kAllKeptText = 2024019;
 constexpr int kCannotSetAsideReason = 2024020;
 constexpr int kNoRoomToCheckReason = 2024021;
+constexpr int kTooManyFilesReason = 2024023;
 
 PreferenceStore& Store() {
     return Context::Env().store;
@@ -46,25 +47,30 @@ std::string ReasonOf(const WriteFailure& failure) {
     case WriteFailure::Cause::FolderGone: return Tr(kFolderGoneReason);
     case WriteFailure::Cause::CannotSetAside: return Tr(kCannotSetAsideReason);
     case WriteFailure::Cause::NoRoomToCheck: return Tr(kNoRoomToCheckReason);
+    case WriteFailure::Cause::TooManyFiles: return Tr(kTooManyFilesReason);
     case WriteFailure::Cause::Other: break;
     }
     return Tr(kOtherReason);
 }
 
 /// Found at the start, the file gives what could be read from it; while the game runs, nothing of it is lost.
-void TellOfSetAside(SetAsideCause cause, const std::string& file, std::size_t kept) {
+void TellOfSetAside(SetAsideCause cause, const std::string& file, std::size_t kept, std::function<void()> seen) {
     Notices::Inst().Post({[=] {
-        const int headline = cause == SetAsideCause::ChangedWhilePlaying ? kChangedHeadline : kSetAsideHeadline;
-        return NoticeTexts{Tr(kSetAsideTitle), Tr(headline),
-                           cause == SetAsideCause::CannotBeUsed ? Tr(kSetAsideText, file, kept)
-                                                                : Tr(kAllKeptText, file)};
-    }});
+                              const int headline =
+                                  cause == SetAsideCause::ChangedWhilePlaying ? kChangedHeadline : kSetAsideHeadline;
+                              return NoticeTexts{Tr(kSetAsideTitle), Tr(headline),
+                                                 cause == SetAsideCause::CannotBeUsed ? Tr(kSetAsideText, file, kept)
+                                                                                      : Tr(kAllKeptText, file)};
+                          },
+                          false, std::move(seen)});
 }
 
-void TellOfLogsSetAside(const std::string& file) {
-    Notices::Inst().Post({[=] {
-        return NoticeTexts{Tr(kLogsSetAsideTitle), Tr(kLogsSetAsideHeadline), Tr(kLogsSetAsideText, file)};
-    }});
+void TellOfLogsSetAside(const std::string& file, std::function<void()> seen) {
+    Notices::Inst().Post(
+        {[=] {
+             return NoticeTexts{Tr(kLogsSetAsideTitle), Tr(kLogsSetAsideHeadline), Tr(kLogsSetAsideText, file)};
+         },
+         false, std::move(seen)});
 }
 
 std::string ZoneEntryFor(DateTime now) {
@@ -184,7 +190,7 @@ void SaveDataMgr::SaveDataOnQuit() {
         RecordZone();
         m_bHaveSaveData = !Store().Save();
     }
-    KeepUntoldForTheNextStart();
+    NoteWhatWentAside();
     if (Store().LastFailure()) {
         m_bToldOfFailure = true;
         TellOfFailure(kQuitHeadline, kQuitText, true);
@@ -194,7 +200,7 @@ void SaveDataMgr::SaveDataOnQuit() {
 void SaveDataMgr::KeepWhatWentAsideAtAQuitBeforePlay() {
     if (!Store().IsFileAsLeft())
         m_bHaveSaveData = !Store().Save();
-    KeepUntoldForTheNextStart();
+    NoteWhatWentAside();
 }
 
 void SaveDataMgr::OnPlayedSecond() {
@@ -212,38 +218,7 @@ void SaveDataMgr::TellOfFailure(int headline, int text, bool answersPlayer) cons
 }
 
 void SaveDataMgr::TellOfSetAsideFile() {
-    TellOfWhatWentAsideAtTheLastQuit();
-    if (const auto& setAside = Store().SetAsideFile(); setAside && setAside != m_toldSetAside) {
-        m_toldSetAside = setAside;
-        TellOfSetAside(Store().WhySetAside(), setAside->string(), Store().EntriesKeptFromSetAsideFile());
-    }
-    if (const auto& logs = Store().LogsSetAside(); logs && logs != m_toldLogsSetAside) {
-        m_toldLogsSetAside = logs;
-        TellOfLogsSetAside(logs->string());
-    }
-}
-
-/// Nobody sees a notice once the game has ended, so what went aside at the quit waits in the save for the next start.
-void SaveDataMgr::KeepUntoldForTheNextStart() {
-    bool untold = false;
-    if (const auto& setAside = Store().SetAsideFile(); setAside && setAside != m_toldSetAside) {
-        m_toldSetAside = setAside;
-        Store().Set(SaveDataDefine::DS_SetAsideAtQuit,
-                    JoinFields(static_cast<int>(Store().WhySetAside()), Store().EntriesKeptFromSetAsideFile(),
-                               setAside->string()));
-        untold = true;
-    }
-    if (const auto& logs = Store().LogsSetAside(); logs && logs != m_toldLogsSetAside) {
-        m_toldLogsSetAside = logs;
-        Store().Set(SaveDataDefine::DS_LogsSetAsideAtQuit, logs->string());
-        untold = true;
-    }
-    if (untold)
-        m_bHaveSaveData = !Store().Save();
-}
-
-/// Told once: the entries go with the next write.
-void SaveDataMgr::TellOfWhatWentAsideAtTheLastQuit() {
+    NoteWhatWentAside();
     struct SetAside {
         SetAsideCause cause;
         std::size_t kept;
@@ -261,15 +236,44 @@ void SaveDataMgr::TellOfWhatWentAsideAtTheLastQuit() {
         SavedString::Require(file > 0 && file < whole.size(), "it names no file");
         setAside = SetAside{cause, kept, std::string(whole.substr(file))};
     });
-    if (setAside)
-        TellOfSetAside(setAside->cause, setAside->file, setAside->kept);
-    if (const std::string logs = GetStringSaveData(SaveDataDefine::DS_LogsSetAsideAtQuit, ""); !logs.empty())
-        TellOfLogsSetAside(logs);
-    for (const char* key : {SaveDataDefine::DS_SetAsideAtQuit, SaveDataDefine::DS_LogsSetAsideAtQuit})
-        if (Store().Find(key)) {
+    const std::string note = GetStringSaveData(SaveDataDefine::DS_SetAsideAtQuit, "");
+    if (setAside && std::exchange(m_postedSetAside, note) != note)
+        TellOfSetAside(setAside->cause, setAside->file, setAside->kept, Forgets(SaveDataDefine::DS_SetAsideAtQuit));
+    if (const std::string logs = GetStringSaveData(SaveDataDefine::DS_LogsSetAsideAtQuit, "");
+        !logs.empty() && std::exchange(m_postedLogsSetAside, logs) != logs)
+        TellOfLogsSetAside(logs, Forgets(SaveDataDefine::DS_LogsSetAsideAtQuit));
+}
+
+/// Nobody may see a notice before the run ends, however it ends, so what went aside is written down in the save at
+/// once, and told from there at this start or the next.
+void SaveDataMgr::NoteWhatWentAside() {
+    bool noted = false;
+    if (const auto& setAside = Store().SetAsideFile(); setAside && setAside != m_notedSetAside) {
+        m_notedSetAside = setAside;
+        Store().Set(SaveDataDefine::DS_SetAsideAtQuit,
+                    JoinFields(static_cast<int>(Store().WhySetAside()), Store().EntriesKeptFromSetAsideFile(),
+                               setAside->string()));
+        noted = true;
+    }
+    if (const auto& logs = Store().LogsSetAside(); logs && logs != m_notedLogsSetAside) {
+        m_notedLogsSetAside = logs;
+        Store().Set(SaveDataDefine::DS_LogsSetAsideAtQuit, logs->string());
+        noted = true;
+    }
+    if (noted)
+        m_bHaveSaveData = !Store().Save();
+}
+
+/// Once the player has seen the notice, its note goes at once, unless another has taken its place.
+std::function<void()> SaveDataMgr::Forgets(const char* key) {
+    return [key, noted = *Store().Find(key)] {
+        SaveDataMgr& saves = SaveDataMgr::Inst();
+        if (const PreferenceStore::Value* now = Store().Find(key); now && *now == noted) {
             Store().Remove(key);
-            m_bHaveSaveData = true;
+            saves.m_bHaveSaveData = true;
+            saves.SaveDataToDisk();
         }
+    };
 }
 
 void SaveDataMgr::JudgeZoneOfFile() {

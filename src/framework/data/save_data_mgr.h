@@ -45,12 +45,13 @@ public:
     /// The last write before the game ends. If it fails, the player is told so again, with the file's name.
     void SaveDataOnQuit();
     /// A quit before the game is played (from its title) writes only where the file left the path, as the store's
-    /// closing would, and keeps what went aside untold for the next start.
+    /// closing would, and notes what went aside for the next start to tell.
     void KeepWhatWentAsideAtAQuitBeforePlay();
     /// Writes what changed once in 30 s of play, so that a crash loses little, and once a minute while writes fail.
     void OnPlayedSecond();
-    /// Tells the player, once, of a save file that had to be moved aside, and of the logs of a crash that did not
-    /// continue from the save, and of those that went aside at the last quit.
+    /// Notes in the save, and tells the player, what went aside: a save file that had to be moved, the logs of a crash
+    /// that did not continue from the save, or what lay at the new file's name. Each is told again at every start
+    /// until the player has seen its notice.
     void TellOfSetAsideFile();
 
     static constexpr int kSecondsBetweenWrites = 30;
@@ -66,14 +67,17 @@ private:
     std::optional<int> ZoneElsewhereOf(const std::string& key);
     /// Writes down, for the next start, in which zone the dates are written.
     void RecordZone();
-    void KeepUntoldForTheNextStart();
-    void TellOfWhatWentAsideAtTheLastQuit();
+    void NoteWhatWentAside();
+    /// What forgets the note under `key`, as it is now, once its notice has been seen.
+    std::function<void()> Forgets(const char* key);
 
     bool m_bHaveSaveData = false;
     bool m_bToldOfFailure = false;
     int m_nSecondsToWrite = kSecondsBetweenWrites;
-    std::optional<std::filesystem::path> m_toldSetAside;
-    std::optional<std::filesystem::path> m_toldLogsSetAside;
+    std::optional<std::filesystem::path> m_notedSetAside;
+    std::optional<std::filesystem::path> m_notedLogsSetAside;
+    std::optional<std::string> m_postedSetAside; ///< The notes told in this run.
+    std::optional<std::string> m_postedLogsSetAside;
     bool m_bZoneJudged = false;
     std::optional<int> m_fileZoneOffset;                 ///< Set when the file was written in another zone.
     std::set<std::string, std::less<>> m_keysInZoneHere; ///< Since then written or read again in this zone.

@@ -24,6 +24,8 @@ struct Notice {
     std::function<NoticeTexts()> write;
     /// It answers what the player has just done, such as a quit: it goes before those that wait, and shows at once.
     bool answersPlayer = false;
+    /// Called once the player has closed it.
+    std::function<void()> seen;
 };
 
 /// Holds notices until a notice form (the garden's or the island's) shows them, one at a time, in the order given. A

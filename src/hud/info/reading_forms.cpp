@@ -53,6 +53,8 @@ void GameNoticeForm::OnShow(const std::string& /*paraStr*/) {
 }
 
 void GameNoticeForm::OnHide() {
+    if (m_shown && m_shown->seen)
+        m_shown->seen();
     m_shown.reset();
     RequestShowingIfAnyWait();
 }

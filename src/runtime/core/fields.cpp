@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
+
 namespace posy {
 
 Fields::Fields(const Json& object, std::string where)
@@ -105,6 +108,12 @@ bool Fields::Convert(const Json& json, Color& value) {
 
 bool Fields::ConvertEach(const Json& json, const std::function<bool(const Json&)>& convert) {
     return json.is_array() && std::all_of(json.begin(), json.end(), convert);
+}
+
+AssetError CannotOpen(std::string_view file, int systemError) {
+    return AssetError(systemError == ENOENT
+                          ? fmt::format("{}: no such file", file)
+                          : fmt::format("{}: cannot be opened: {}", file, std::strerror(systemError)));
 }
 
 } // namespace posy

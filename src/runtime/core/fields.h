@@ -23,6 +23,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An asset's file that could not be opened, in the system's own words unless it is missing: with no descriptor free,
+/// a file that is there is no missing file.
+AssetError CannotOpen(std::string_view file, int systemError);
+
 /// The keys of one JSON object, a table row or a component's settings, read into variables:
 ///
 ///     row("Id", Id)("Name", Name);

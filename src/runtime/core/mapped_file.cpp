@@ -6,12 +6,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace posy {
 
 MappedFile::MappedFile(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        throw AssetError(file.string() + ": no such file");
+        throw CannotOpen(file.string(), errno);
     m_size = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_END));
     m_start = mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
     close(descriptor);

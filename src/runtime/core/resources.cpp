@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -9,9 +10,10 @@ namespace posy {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& found, std::string_view path) {
+    errno = 0;
     const std::ifstream file(found);
     if (!file)
-        throw AssetError(fmt::format("{}.json: no such file", path));
+        throw CannotOpen(fmt::format("{}.json", path), errno != 0 ? errno : ENOENT);
     std::ostringstream text;
     text << file.rdbuf();
     return std::move(text).str();

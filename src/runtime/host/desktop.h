@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/host/desktop_language.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -21,9 +23,6 @@ struct DesktopApp {
     /// save, which it may not read. "" for the refusal's own words, which are English.
     std::function<std::string(const std::exception& refusal, std::string_view language)> toldInABox;
 };
-
-/// The system's language for messages, as its locale settings name it: "zh", "en", or "C" where none is set.
-std::string SystemLanguage();
 
 /// Plays the game in a window until it is closed, and returns the exit status of the process.
 int RunDesktopGame(const DesktopApp& app);

@@ -47,6 +47,11 @@ extern "C" int OnDisplayLost(Display* display) {
 
 } // namespace
 
+void IgnoreFailedWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 QuitSignals::QuitSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     g_quitRaised = 0;

@@ -6,6 +6,11 @@
 
 namespace posy {
 
+/// A write that fails is no reason to end, and is told as a failure of the write: a log whose reader has gone (a closed
+/// pipe, a launcher that ended) drops its lines, and a save that would pass the limit of a file's size (`ulimit -f`)
+/// fails as on a full disk.
+void IgnoreFailedWrites();
+
 /// While it lives, the signals that ask a program to end (a closed terminal, an interrupt, a termination, a quit
 /// from the keyboard) only raise a flag, which the frame loop reads to quit as though the window were closed. Those
 /// that follow (a logout sends two, a closed terminal may too) wait for the quit's save, but no longer than a few

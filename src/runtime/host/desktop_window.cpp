@@ -2,7 +2,14 @@
 
 #include "runtime/scene/stage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace posy {
 namespace {
@@ -11,11 +18,31 @@ namespace {
 constexpr float kShareOfDisplay = 0.9f;
 constexpr glm::ivec2 kSmallestWindow{216, 384};
 
-/// With no display SDL falls back on a driver that shows nothing, which is only of use to one who asked for it.
+/// What a connection to a display opens at the most: its socket, its authority file, and those of the libraries that
+/// it loads.
+constexpr int kDescriptorsOfADisplay = 4;
+
+/// Whether the process may still open as many files.
+bool MayOpen(int files) {
+    std::vector<int> opened;
+    for (int descriptor = 0; static_cast<int>(opened.size()) < files && descriptor >= 0;)
+        if ((descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0)
+            opened.push_back(descriptor);
+    std::ranges::for_each(opened, close);
+    return static_cast<int>(opened.size()) == files;
+}
+
+/// With no display SDL falls back on a driver that shows nothing, which is only of use to one who asked for it. A
+/// display that is named but could not be reached for want of a free descriptor is no missing display.
 void RequireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw ScreenUnavailable("cannot open a window: there is no display");
+    if ((driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        return;
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display && !MayOpen(kDescriptorsOfADisplay))
+        throw ScreenUnavailable(
+            fmt::format("cannot open a window on the display {}: {}", display, std::strerror(EMFILE)));
+    throw ScreenUnavailable("cannot open a window: there is no display");
 }
 
 SDL_Window* OpenWindow(const std::string& title) {

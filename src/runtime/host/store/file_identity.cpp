@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <ctime>
 #include <string_view>
 #include <utility>
@@ -74,17 +75,26 @@ FileIdentity::Found FileIdentity::AtPath(const std::filesystem::path& path) cons
     const bool sameStat = SameStat(*m_noted->file, found);
     if (sameStat && !m_noted->recent)
         return Found::AsLeft;
-    const bool sameContent = m_noted->digest && Digest(path) == m_noted->digest;
-    return sameContent && (sameStat || m_kind == Kind::SaveFile) ? Found::AsLeft : Found::ChangedInPlace;
+    // A log noted long enough ago, or a file noted where it could not be read, is known by what the disk keeps.
+    if (!m_noted->digest)
+        return sameStat ? Found::AsLeft : Found::ChangedInPlace;
+    if (!sameStat && m_kind == Kind::WriteAheadLog)
+        return Found::ChangedInPlace;
+    const auto digest = Digest(path);
+    if (!digest)
+        return Found::CannotTell;
+    return digest == m_noted->digest ? Found::AsLeft : Found::ChangedInPlace;
 }
 
-/// None where the file cannot be read, which then tells no content either.
+/// None where the file cannot be read now.
 std::optional<std::uint64_t> FileIdentity::Digest(const std::filesystem::path& path) const {
     if (m_kind == Kind::WriteAheadLog) {
         const int log = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat found {};
-        if (log < 0)
+        if (log < 0) {
+            m_readError = errno;
             return std::nullopt;
+        }
         const auto digest = fstat(log, &found) == 0 ? std::optional(LogDigest(log, found.st_size)) : std::nullopt;
         close(log);
         return digest;
@@ -92,6 +102,7 @@ std::optional<std::uint64_t> FileIdentity::Digest(const std::filesystem::path& p
     try {
         return posy::Digest::Of(Contents(path));
     } catch (const std::exception&) {
+        m_readError = errno;
         return std::nullopt;
     }
 }

@@ -21,6 +21,7 @@ public:
         AsLeft,         ///< The same file, unchanged since; or no log, as none was noted.
         ChangedInPlace, ///< The same file, changed by something else since.
         Another,        ///< Another file, or none where one was noted.
+        CannotTell,     ///< Its content could not be read (no descriptor free): a check to be made again later.
     };
 
     explicit FileIdentity(Kind kind) : m_kind(kind) {}
@@ -29,6 +30,8 @@ public:
     void Note(const std::filesystem::path& path);
     void Forget() { m_noted.reset(); }
     Found AtPath(const std::filesystem::path& path) const;
+    /// The system's error of the last reading that found `CannotTell`.
+    int ReadError() const { return m_readError; }
 
 private:
     struct Noted {
@@ -36,7 +39,8 @@ private:
         /// Noted within the tick of the file system's clock, where the time of change may not yet show a later
         /// change.
         bool recent = false;
-        /// The save file's always; the log's where it was noted recently.
+        /// The save file's always; the log's where it was noted recently. None where it could not be read, when
+        /// the file is then known by its place, size and time alone.
         std::optional<std::uint64_t> digest;
     };
 
@@ -44,6 +48,7 @@ private:
 
     Kind m_kind;
     std::optional<Noted> m_noted;
+    mutable int m_readError = 0;
 };
 
 } // namespace posy

@@ -1,6 +1,7 @@
 #include "runtime/host/store/preference_store.h"
 
 #include "runtime/core/log.h"
+#include "runtime/host/store/fingerprint.h"
 #include "runtime/host/store/log_note.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/save_judge.h"
@@ -17,6 +18,31 @@ using Value = PreferenceStore::Value;
 
 /// A write-ahead log beyond this is played into the file, so that it does not grow all through a long game.
 constexpr std::uintmax_t kLongestLog = 4 << 20;
+
+/// What a new file put in place still notes that it replaced, where the game that put it there stopped before its
+/// first opening, which drops the note: where that file went, and why.
+std::optional<std::pair<std::filesystem::path, SetAsideCause>> NotedAsReplaced(sqlite3* database,
+                                                                               const std::filesystem::path& file) {
+    if (!Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'replaces'").NextRow())
+        return std::nullopt;
+    Statement select(database, fmt::format("SELECT file, number, cause FROM replaces WHERE typeof(number) = 'integer' "
+                                           "AND typeof(cause) = 'integer' AND cause BETWEEN 0 AND {}",
+                                           static_cast<int>(SetAsideCause::ChangedWhilePlaying))
+                                   .c_str());
+    if (!select.NextRow())
+        return std::nullopt;
+    const std::string replaced = select.Text(0);
+    const auto number = static_cast<int>(std::get<std::int64_t>(select.Column(1)));
+    const auto cause = static_cast<SetAsideCause>(std::get<std::int64_t>(select.Column(2)));
+    const auto wentTo = [&](int tried) {
+        return !replaced.empty() && Fingerprint(SetAsideName(file, tried)) == replaced;
+    };
+    // Under the number noted, unless another file was there by then.
+    for (int tried = 0; tried == 0 || Exists(SetAsideName(file, tried)); ++tried)
+        if (wentTo(tried == 0 ? number : tried))
+            return std::pair(SetAsideName(file, tried == 0 ? number : tried), cause);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -50,11 +76,12 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
         throw StoreUnavailable(fmt::format("Cannot read {}: {}.", m_file.string(), error.what()));
     }
     NoteTheFileAsLeft(); // The first read makes the log.
-    // A replacement that a stopped game left whole holds all that the game kept, and is told as that game would have.
-    if (m_setAside) {
-        m_keptFromSetAside = m_entries.size();
+    // A replacement that a stopped game left whole, or put in place, holds all that the game kept, and is told as that
+    // game would have.
+    if (finished.setAside)
         m_whySetAside = finished.cause;
-    }
+    if (m_setAside)
+        m_keptFromSetAside = m_entries.size();
     m_writeWhole = false;
 }
 
@@ -186,6 +213,11 @@ void PreferenceStore::Open() {
     // With the lock held until the file is closed, the write-ahead log needs no shared memory. A commit then appends
     // to the log and waits for the disk once, short enough for a frame of play, and still lands whole or not at all.
     Execute(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+    if (!m_setAside)
+        if (const auto replaced = NotedAsReplaced(database, m_file)) {
+            m_setAside = replaced->first;
+            m_whySetAside = replaced->second;
+        }
     // A log judged ours goes into the file, and tables that the file lacks are made in it, so that every log of this
     // game begins on the file as it is on the disk.
     if (!sqlite3_db_readonly(database, "main")) {

@@ -22,7 +22,7 @@ namespace posy {
 
 /// Why the last write did not land, in the terms that a player can act on.
 struct WriteFailure {
-    enum class Cause { DiskFull, ReadOnly, NotAFile, FolderGone, CannotSetAside, NoRoomToCheck, Other };
+    enum class Cause { DiskFull, ReadOnly, NotAFile, FolderGone, CannotSetAside, NoRoomToCheck, TooManyFiles, Other };
     Cause cause = Cause::Other;
     std::string message; ///< SQLite's own words, for the log.
 };
@@ -101,6 +101,7 @@ private:
     void CheckpointALongLog();
     void Fail(WriteFailure failure);
     void FollowTheFileAtThePath();
+    void RefuseIfItCannotBeTold() const;
     void Write();
     void WriteWhole();
     void WriteChanges();

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 
 // The writes of the store: each follows the file at the path, and lands whole or not at all.
 
@@ -17,12 +18,27 @@ namespace {
 
 using Value = PreferenceStore::Value;
 
-WriteFailure::Cause CauseOf(const SqlError& error) {
-    if (error.code == SQLITE_FULL || error.systemError == ENOSPC || error.systemError == EDQUOT ||
-        error.systemError == EFBIG)
+/// No descriptor is free, for the game or for anyone.
+bool IsOutOfDescriptors(int systemError) {
+    return systemError == EMFILE || systemError == ENFILE;
+}
+
+WriteFailure::Cause CauseOfSystemError(int systemError) {
+    if (IsOutOfDescriptors(systemError))
+        return WriteFailure::Cause::TooManyFiles;
+    if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
         return WriteFailure::Cause::DiskFull;
-    if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN || error.code == SQLITE_PERM ||
-        error.systemError == EROFS || error.systemError == EACCES || error.systemError == EPERM)
+    if (systemError == EROFS || systemError == EACCES || systemError == EPERM)
+        return WriteFailure::Cause::ReadOnly;
+    return WriteFailure::Cause::Other;
+}
+
+WriteFailure::Cause CauseOf(const SqlError& error) {
+    if (const auto cause = CauseOfSystemError(error.systemError); cause != WriteFailure::Cause::Other)
+        return cause;
+    if (error.code == SQLITE_FULL)
+        return WriteFailure::Cause::DiskFull;
+    if (error.code == SQLITE_READONLY || error.code == SQLITE_CANTOPEN || error.code == SQLITE_PERM)
         return WriteFailure::Cause::ReadOnly;
     return WriteFailure::Cause::Other;
 }
@@ -32,8 +48,19 @@ struct FolderGone : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file at the path, or its log, could not be read to tell whether it is as the store left it. That is no
+/// change: the write waits until it can be told.
+struct CannotCheck : std::runtime_error {
+    CannotCheck(const std::filesystem::path& file, int systemError)
+        : std::runtime_error(fmt::format("Cannot check {}: {}.", file.string(), std::strerror(systemError))),
+          systemError(systemError) {}
+    int systemError;
+};
+
 /// Why the file at the path, or its folder, cannot be used now.
 WriteFailure::Cause CauseOf(const std::exception& error) {
+    if (const auto* check = dynamic_cast<const CannotCheck*>(&error))
+        return CauseOfSystemError(check->systemError);
     if (dynamic_cast<const CannotSetAside*>(&error))
         return WriteFailure::Cause::CannotSetAside;
     if (dynamic_cast<const NoRoomToCheck*>(&error))
@@ -98,6 +125,7 @@ void PreferenceStore::FollowTheFileAtThePath() {
     m_lock.AnswerCallers();
     if (IsFileAsLeft())
         return;
+    RefuseIfItCannotBeTold();
     MakeTheFolderAgain();
     RefuseIfNotAFile();
     m_lock.Take();
@@ -119,6 +147,13 @@ void PreferenceStore::FollowTheFileAtThePath() {
         return Replace(SetAsideCause::FailedWhilePlaying, fmt::format("cannot be used ({})", *problem), false);
     Open();
     m_writeWhole = true;
+}
+
+void PreferenceStore::RefuseIfItCannotBeTold() const {
+    if (m_database && m_opened.AtPath(m_file) == FileIdentity::Found::CannotTell)
+        throw CannotCheck(m_file, m_opened.ReadError());
+    if (m_writeAheadLog && m_openedLog.AtPath(m_logFile) == FileIdentity::Found::CannotTell)
+        throw CannotCheck(m_logFile, m_openedLog.ReadError());
 }
 
 /// A folder deleted while the game runs is made again, as at the start.
