@@ -31,7 +31,7 @@ namespace {
 // outlives every reopening of the save and belongs to that save alone, so that stores of other names can share a
 // folder; it still holds where the names do not (a sandbox of its own, a start with no runtime folder beside one with
 // it). Where the folder allows no new file, the save file itself is locked: nothing can then delete or replace it
-// either. Every copy takes them all, so that one holding only the last is seen by one that could make the lock file.
+// either. Every copy takes both files, so that one holding only the save is seen by one that could make the lock file.
 // A lock on either file that another user holds, who can read it, is no copy of this player's game either.
 
 /// The folders above the save that give a socket's name, nearest first: each name is a file held open.
@@ -48,8 +48,9 @@ std::filesystem::path LockFileOf(const std::filesystem::path& save) {
     return save.string() + std::string(kLockFile);
 }
 
-/// What the store makes there is a file with no other name: a FIFO, a device or a link would be held in the place of
-/// what they lead to, and another file's second name (the save's, say) would be locked with that file and removed.
+/// What the store makes there is a file with no other name: a FIFO or a device is no file to hold, a link would be held
+/// in the place of what it leads to, and another file's second name (the save's, say) would be locked with that file,
+/// and removed at the close.
 bool IsOwnLockFile(const struct stat& found) {
     return S_ISREG(found.st_mode) && found.st_nlink == 1;
 }
