@@ -1,13 +1,18 @@
 #include "support/store_fixture.h"
 
+#include "runtime/host/store/lock_names.h"
 #include "runtime/host/store/save_files.h"
 #include "runtime/host/store/store_lock.h"
+#include "support/lock_fixture.h"
 #include "support/other_player.h"
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <csignal>
+#include <cstring>
 
 // Only a copy of this player's game keeps another from starting, through any spelling of the save's folder, and
 // whatever is deleted while it runs.
@@ -34,14 +39,32 @@ struct BindMount {
     bool mounted = false;
 };
 
-/// A process that holds something for the test until the test ends, however it ends.
-struct Ended {
-    ~Ended() {
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
+/// The lock's names as another user who has read them takes them: where they stand for the lock, with no runtime
+/// folder of that user's.
+pid_t NamesTakenByAnotherUser(const std::filesystem::path& save) {
+    return HeldByAnotherUser([&](const std::function<void()>& holding) {
+        const RuntimeFolder none(std::nullopt);
+        StoreLock names(save);
+        try {
+            names.Take();
+        } catch (const StoreUnavailable&) { // This folder lets that user make no file: only the names are held.
+        }
+        holding();
+    });
+}
+
+/// Runs `play` in a child process with a network of its own, and returns whether it ended with no failed expectation.
+bool PassesInANetworkOfItsOwn(const std::function<void()>& play) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNET) != 0)
+            _exit(2);
+        play();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
     }
-    pid_t process;
-};
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 /// The lock file goes with the game's folder, and a second spelling of the folder above it (a bind mount, which no
 /// resolving of links unites) is no other save: a copy started through it is refused before the deletion and after,
@@ -97,19 +120,8 @@ TEST_F(PreferenceStoreTest, ASaveThatIsALinkIsLockedByItsPathAlsoOnceItsFolderIs
 TEST_F(PreferenceStoreTest, ALockNameThatAnotherUserHoldsKeepsNoGameFromStarting) {
     if (geteuid() != 0)
         GTEST_SKIP() << "Only root can be another user here.";
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const Ended other = {StartAsPlayer([&] {
-        StoreLock names(file);
-        try {
-            names.Take();
-        } catch (const StoreUnavailable&) { // This folder lets that user make no file: only the names are held.
-        }
-        if (write(ready[1], "!", 1) == 1)
-            pause();
-    })};
-    char told = 0;
-    ASSERT_EQ(read(ready[0], &told, 1), 1);
+    const RuntimeFolder none(std::nullopt);
+    const Ended other(NamesTakenByAnotherUser(file));
     {
         PreferenceStore store(file);
         Fill(store, 1);
@@ -119,6 +131,79 @@ TEST_F(PreferenceStoreTest, ALockNameThatAnotherUserHoldsKeepsNoGameFromStarting
     }
     EXPECT_EQ(SavedGeneration(), 1);
     EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+/// However the second copy reaches the save, and whoever took the names first, a copy of the player's started once the
+/// game's folder is deleted, and made again as a start does, is refused: the lock is in the player's runtime folder,
+/// which no other user can reach, which every process of the session meets whatever its network, and where every
+/// folder above the save has a name.
+TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedOnceTheFolderGoesWhateverItsNetworkTheSavesDepthOrWhoTookTheNames) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can be another user, or give a process a network of its own, here.";
+    auto deep = folder / "deep";
+    for (int depth = 0; depth < 20; ++depth)
+        deep /= std::to_string(depth);
+    const auto game = folder / "posy-lane";
+    const struct {
+        const char* name;
+        std::filesystem::path save;
+        std::filesystem::path deleted;
+        bool ownNetwork;
+        bool namesTakenFirst;
+    } cases[] = {
+        {"a copy with a network of its own", game / "save.db", game, true, false},
+        {"a save more folders deep than its names of sockets", deep / "save.db", folder / "deep", false, false},
+        {"the names taken by another user before the game started", game / "save.db", game, false, true},
+    };
+    const RuntimeFolder runtime(folder / "runtime");
+    for (const auto& each : cases) {
+        MakeFolders(each.save.parent_path());
+        std::optional<Ended> other;
+        if (each.namesTakenFirst)
+            other.emplace(NamesTakenByAnotherUser(each.save));
+        PreferenceStore first(each.save);
+        Fill(first, 1);
+        ASSERT_TRUE(first.Save()) << each.name;
+        std::filesystem::remove_all(each.deleted);
+        MakeFolders(each.save.parent_path());
+        const auto secondCopy = [&] { EXPECT_THAT([&] { PreferenceStore{each.save}; }, Refused()) << each.name; };
+        if (each.ownNetwork)
+            EXPECT_TRUE(PassesInANetworkOfItsOwn(secondCopy)) << each.name;
+        else
+            secondCopy();
+        Fill(first, 2);
+        EXPECT_TRUE(first.Save()) << each.name;
+    }
+}
+
+/// Where the names stand for the lock (no runtime folder), anyone may connect to them, as often as they like: that
+/// neither holds a write up nor leaves them unanswered, so a second copy is still refused once the folder is deleted.
+TEST_F(PreferenceStoreTest, ConnectionsToTheNamesLetNoSecondCopyIn) {
+    const RuntimeFolder none(std::nullopt);
+    const auto save = folder / "posy-lane" / "save.db";
+    MakeFolders(save.parent_path());
+    PreferenceStore first(save);
+    Fill(first, 1);
+    ASSERT_TRUE(first.Save());
+    EXPECT_TRUE(PassesAsPlayer([&] {
+        for (const std::uint64_t name : LockNamesOf(save)) {
+            const std::string text = SocketNameOf(name);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + 1, text.data(), text.size());
+            const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + text.size());
+            for (int connection = 0; connection <= SOMAXCONN; ++connection) { // Past any queue of callers.
+                const int caller = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                connect(caller, reinterpret_cast<const sockaddr*>(&address), size);
+                close(caller);
+            }
+        }
+    }));
+    std::filesystem::remove_all(save.parent_path());
+    MakeFolders(save.parent_path());
+    EXPECT_THAT([&] { PreferenceStore{save}; }, Refused());
+    Fill(first, 2);
+    EXPECT_TRUE(first.Save());
 }
 
 } // namespace

@@ -2,20 +2,24 @@
 # Plays the installed game itself with a real mouse pointer: from the title through the first story, in a resized
 # window, to each signal that asks a program to end, to two in quick succession, with no reader of its log, with its
 # save or folder deleted or a backup copied or moved over the save, with a folder put in place of the save and then a
-# crash, with a second copy that is refused (also while the folder is deleted, through a bind mount of it, and ended
-# while its box shows), with the names of its lock held by another user, a save path too long, a display that goes away, beside a FIFO in place of the save's journal, after a crash whose save is
-# replaced by an older copy, to a crash after its log was deleted or its save moved behind a link, each followed by a
-# new start, under a limit of a file's size or of the files that it may open, and through a data folder reached by a
-# link, with the save deleted while it plays.
+# crash, with a second copy that is refused (also while the folder is deleted, through a bind mount of it, in a network
+# of its own, for a save deeper than 16 folders, and ended while its box shows), with the names of its lock held by
+# another user or called in a loop, with its save locked by another user, a save path too long, a display that goes
+# away, beside a FIFO in place of the save's journal or its lock file, after a crash whose save is replaced by an older
+# copy, to a crash after its log was deleted or its save moved behind a link, each followed by a new start, under a
+# limit of a file's size or of the files that it may open, and through a data folder reached by a link, with the save
+# deleted while it plays. The player's runtime folder is there as a login makes it, but where a start is said to have
+# none.
 # Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$(realpath "$1")
 home=$(mktemp -d)
-trap 'kill "${game:-}" "${second:-}" "${server:-}" "${squatter:-}" 2>/dev/null || true
+trap 'kill "${game:-}" "${second:-}" "${server:-}" "${squatter:-}" ${callers:-} 2>/dev/null || true
     umount -l "$home/spelling" 2>/dev/null || true
     rm -rf "$home"' EXIT
 cmake --install "$build" --prefix "$home/game" >/dev/null
-export XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LANG=C LANGUAGE=en
+export XDG_DATA_HOME=$home XDG_RUNTIME_DIR=$home/runtime SDL_AUDIODRIVER=dummy LANG=C LANGUAGE=en
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP WAYLAND_DISPLAY
 cd /
 
@@ -144,9 +148,10 @@ box_of() {
     fail "$1 showed no box"
 }
 
-# refused WHAT WHY: a copy started now is refused in a box, which the player closes, and says WHY.
+# refused WHAT WHY: a copy started now (through `via`, where set) is refused in a box, which the player closes, and
+# says WHY.
 refused() {
-    "$home/game/bin/posy-lane" 2>"$home/refused" &
+    ${via:-} "$home/game/bin/posy-lane" 2>"$home/refused" &
     second=$!
     box_of "$1"
     xdotool key --window "$box" Return
@@ -200,9 +205,10 @@ else
 fi
 rmdir "$home/spelling"
 
-# Anyone can work out the names of the lock, and another user may hold them first (here nobody, whose process learned
-# them while the game ran): that is no copy of this player's game, which starts and keeps its session, whether that
-# process listens on them or not. The same names held by a process of this player's are a copy running.
+# With no runtime folder, the lock is on names that anyone can work out, and another user may hold them first (here
+# nobody, whose process learned them while the game ran): that is no copy of this player's game, which starts and
+# keeps its session, whether that process listens on them or not. The same names held by a process of this player's
+# are a copy running.
 names_held_by() {
     find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' | tr -dc '0-9\n' |
         awk 'NR == FNR { held[$1]; next } ($7 in held) && $8 ~ /^@posy-save\// { print substr($8, 2) }' - /proc/net/unix
@@ -230,22 +236,91 @@ unsquat() {
     squatter=
     rm "$home/squatting"
 }
-play 360 640 10
+XDG_RUNTIME_DIR= play 360 640 10
 names=$(names_held_by "$game")
 end TERM
 [[ $names ]] || fail "the game held no names of its lock"
 squat 0 listen
-refused "a copy whose names a process of the player holds" "already running"
+XDG_RUNTIME_DIR= refused "a copy whose names a process of the player holds" "already running"
 unsquat
 for how in bind listen; do
     squat 65534 "$how"
     starts=$(saved DDS_LoginDays)
-    play 360 640 10
+    XDG_RUNTIME_DIR= play 360 640 10
     end TERM
     ((status == 0)) || fail "with the names held by another user, SIGTERM ended it with status $status"
     expect_saved_start "the names of the lock held by another user's process that does $how"
     unsquat
 done
+
+# Six processes of another user's connect to the names in a loop, as fast as they can: the game's writes still land,
+# the next after half a minute of play and the quit's.
+starts=$(saved DDS_LoginDays)
+XDG_RUNTIME_DIR= play 360 640 8
+names=$(names_held_by "$game")
+callers=
+for _ in {1..6}; do
+    setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 -c '
+import socket, sys
+names = ["\0" + name for name in sys.argv[1:]]
+while True:
+    for name in names:
+        caller = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM | socket.SOCK_NONBLOCK)
+        caller.connect_ex(name)
+        caller.close()' $names &
+    callers+=" $!"
+done
+sleep 32
+end TERM 10 KILL
+kill $callers
+wait $callers 2>/dev/null || true
+callers=
+((status == 0)) || fail "with another user calling the names in a loop, SIGTERM ended it with status $status"
+expect_saved_start "another user calling the names of the lock in a loop"
+
+# In the runtime folder, the lock is out of every other user's and every network's reach, and has a name for every
+# folder above the save. A copy started once the game's folder is deleted is refused, also where another user took the
+# names of sockets before the game started, for a copy in a network of its own, and for a save deeper than those names.
+squat 65534 bind
+play 360 640 10
+rm -r "$home/posy-lane"
+refused "a copy once the folder was deleted, its names of sockets taken by another user" "already running"
+end TERM
+unsquat
+play 360 640 10
+rm -r "$home/posy-lane"
+via="unshare -n" refused "a copy in a network of its own once the folder was deleted" "already running"
+end TERM
+deep=$home/deep/$(printf '%s/' {1..17})
+XDG_DATA_HOME=$deep play 360 640 10
+rm -r "$home/deep"
+XDG_DATA_HOME=$deep refused "a copy of a save 18 folders deep once a folder above them all was deleted" "already running"
+end TERM
+((status == 0)) || fail "the copy of a deep save ended with status $status after a second was refused"
+rm -r "$home/deep"
+
+# A save restored in a folder that others may read, as they may read the save, can be locked by another user: that is
+# no copy of this player's game, which starts, with its runtime folder or without, and keeps its session.
+chmod 755 "$home" "$home/posy-lane"
+chmod 644 "$home/posy-lane/save.db"
+setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 -c '
+import fcntl, sys, time
+held = open(sys.argv[1])
+fcntl.flock(held, fcntl.LOCK_EX)
+print("held", flush=True)
+time.sleep(600)' "$home/posy-lane/save.db" >"$home/squatting" &
+squatter=$!
+for _ in {1..50}; do [[ -s $home/squatting ]] && break || sleep 0.1; done
+[[ -s $home/squatting ]] || fail "no process of another user locked the save"
+for runtime in "$XDG_RUNTIME_DIR" ""; do
+    starts=$(saved DDS_LoginDays)
+    XDG_RUNTIME_DIR=$runtime play 360 640 10
+    end TERM
+    ((status == 0)) || fail "with the save locked by another user, SIGTERM ended it with status $status"
+    expect_saved_start "the save locked by another user${runtime:+, with a runtime folder}"
+done
+unsquat
+chmod 700 "$home" "$home/posy-lane"
 
 # A second copy's box speaks the system's language, as the game does until the player picks one.
 play 360 640 10
@@ -284,6 +359,16 @@ end TERM
 [[ -p $saves/save.db.damaged-1-journal ]] || fail "the FIFO beside the save was not moved aside"
 expect_saved_start "a FIFO beside the save"
 rm "$saves/save.db.damaged-1-journal"
+# Nor is one at the name of the lock file used as it, and deleted at the close: it goes aside as it came.
+starts=$(saved DDS_LoginDays)
+mkfifo "$saves/save.db.lock"
+play 360 640 10
+end TERM
+((status == 0)) || fail "with a FIFO at the lock file's name, SIGTERM ended it with status $status"
+aside=$(find "$saves" -name 'save.db.damaged-*.lock' -type p)
+[[ $aside ]] || fail "the FIFO at the lock file's name was not moved aside"
+expect_saved_start "a FIFO at the lock file's name"
+rm "$aside"
 
 # A limit on the size of a file that the first write passes (`ulimit -f`) fails that write as a full disk does: the
 # game goes on, says so, and what was saved before is kept. The save, damaged and bigger than the limit, is then
@@ -373,9 +458,10 @@ rm "$home/linked"
 
 echo "The real program played, quit on each signal, on two, with no reader of its log and on losing its display, \
 wrote its save again after the save, its folder or a backup over it, kept its log beside a folder put in place of \
-the save, refused a second copy in a box (also while its folder was deleted, through a bind mount) and a save path \
-too long, started though another user held the names of its lock, took a box \
-away with its copy, started at once beside a FIFO, kept a crash's log out of an older copy of its save, kept its \
-session through a crash after its log was deleted or its save moved behind a link, went on under a limit of a \
-file's size and refused a damaged save bigger than it, said why it could open no window with few files, and kept its \
-progress."
+the save, refused a second copy in a box (also while its folder was deleted, through a bind mount, in a network of \
+its own, and of a save deeper than 16 folders) and a save path too long, started though another user held the names \
+of its lock or its save, wrote while another called the names in a loop, took a box away with its copy, started at \
+once beside a FIFO and set aside one at the lock file's name, kept a crash's log out of an older copy of its save, \
+kept its session through a crash after its log was deleted or its save moved behind a link, went on under a limit \
+of a file's size and refused a damaged save bigger than it, said why it could open no window with few files, wrote \
+its save again through a linked data folder, and kept its progress."

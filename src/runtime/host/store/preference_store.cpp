@@ -96,8 +96,9 @@ PreferenceStore::~PreferenceStore() {
 /// A FIFO would stop the game until something writes to it, and a device would swallow the save.
 void PreferenceStore::RefuseIfNotAFile() const {
     std::error_code ignored;
-    const auto target = std::filesystem::status(m_file, ignored).type();
+    // In this order, a file that a copy started at the same moment makes meanwhile is seen as none, or as itself.
     const auto own = std::filesystem::symlink_status(m_file, ignored).type();
+    const auto target = std::filesystem::status(m_file, ignored).type();
     if (target == std::filesystem::file_type::regular || own == std::filesystem::file_type::not_found)
         return;
     throw SaveIsNotAFile(fmt::format("Cannot use {}: it is not a file.", m_file.string()));

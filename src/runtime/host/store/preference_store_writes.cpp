@@ -122,7 +122,6 @@ void PreferenceStore::Fail(WriteFailure failure) {
 /// copied over it or moved there alike, is moved aside as it came, and everything goes to a new file. Where no file
 /// can be at the path (a folder in its place), nothing is let go, and the store's log keeps what it holds.
 void PreferenceStore::FollowTheFileAtThePath() {
-    m_lock.AnswerCallers();
     if (IsFileAsLeft())
         return;
     RefuseIfItCannotBeTold();

@@ -1,7 +1,9 @@
 #include "runtime/host/store/store_lock.h"
 
-#include "runtime/host/store/digest.h"
+#include "runtime/host/store/lock_holders.h"
+#include "runtime/host/store/lock_names.h"
 #include "runtime/host/store/save_files.h"
+#include "runtime/host/store/set_aside.h"
 #include "runtime/host/store/store_unavailable.h"
 
 #include <fcntl.h>
@@ -12,29 +14,27 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
-#include <optional>
-#include <vector>
 
 namespace posy {
 namespace {
 
-// The lock is held first on names that no file operation can take away: sockets bound in the system's abstract
-// namespace, which the system frees with the process however it ends. Each folder above the save gives one, from its
-// identity on the disk and the names that lead from it to the save, so that every spelling of the folder (a link, a
-// bind mount) names it alike from where the spellings meet, and a copy started while the save's folder is deleted,
-// before the game has made it again, finds the names of the folders that still stand above it held. Anyone can work
-// the names out, so one that another user holds is no copy of this player's game, and is passed over. Beside them the
-// lock is held on a file of its own beside the save, which outlives every reopening of the save and belongs to that
-// save alone, so that stores of other names can share a folder; it still holds where the names do not (a sandbox of
-// its own). Where the folder allows no new file, the save file itself is locked: nothing can then delete or replace it
-// either. Every copy takes them all, so that one holding only the last is seen by one that could make the lock file.
+// The lock is held first in the player's runtime folder (`RuntimeLock`), on a name for each folder above the save:
+// only the player's processes reach it, whatever their network, and no deletion under a running game removes it.
+// Where the player has none, the names are sockets bound in the system's abstract namespace instead, which the system
+// frees with the process however it ends, and which anyone can work out: so one that another user holds is no copy of
+// this player's game, and is passed over. Beside them the lock is held on a file of its own beside the save, which
+// outlives every reopening of the save and belongs to that save alone, so that stores of other names can share a
+// folder; it still holds where the names do not (a sandbox of its own, a start with no runtime folder beside one with
+// it). Where the folder allows no new file, the save file itself is locked: nothing can then delete or replace it
+// either. Every copy takes both files, so that one holding only the save is seen by one that could make the lock file.
+// A lock on either file that another user holds, who can read it, is no copy of this player's game either.
 
-/// The folders above the save that give a name, nearest first: no deletion under a running game reaches further up.
+/// The folders above the save that give a socket's name, nearest first: each name is a file held open.
 constexpr std::size_t kMostNames = 16;
 
 bool IsSameFile(int descriptor, const std::filesystem::path& path) {
@@ -48,47 +48,18 @@ std::filesystem::path LockFileOf(const std::filesystem::path& save) {
     return save.string() + std::string(kLockFile);
 }
 
-/// What every spelling of a folder shares, and a folder made later in its place does not, though it may get the same
-/// number: the time when it was made, where the disk keeps one.
-std::optional<std::string> IdentityOf(const std::filesystem::path& folder) {
-    struct statx found {};
-    if (statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &found) != 0)
-        return std::nullopt;
-    if (!(found.stx_mask & STATX_BTIME))
-        found.stx_btime = {};
-    return fmt::format("{}:{}:{}:{}.{}", found.stx_dev_major, found.stx_dev_minor, found.stx_ino,
-                       found.stx_btime.tv_sec, found.stx_btime.tv_nsec);
+/// What the store makes there is a file with no other name: a FIFO or a device is no file to hold, a link would be held
+/// in the place of what it leads to, and another file's second name (the save's, say) would be locked with that file,
+/// and removed at the close.
+bool IsOwnLockFile(const struct stat& found) {
+    return S_ISREG(found.st_mode) && found.st_nlink == 1;
 }
 
-/// A name for each folder above the save that stands, nearest first, from its identity and the way from it down.
-/// Only the folders' links are resolved: the save itself may be a link, and what it leads to may change.
-std::vector<std::string> NamesOf(const std::filesystem::path& save) {
-    std::error_code unknown;
-    const auto absolute = std::filesystem::absolute(save, unknown);
-    const auto path = std::filesystem::weakly_canonical(absolute.parent_path(), unknown) / absolute.filename();
-    std::vector<std::string> names;
-    std::filesystem::path below = path.filename();
-    for (auto folder = path.parent_path(); names.size() < kMostNames; folder = folder.parent_path()) {
-        if (const auto identity = IdentityOf(folder))
-            names.push_back(fmt::format("posy-save/{:016x}", Digest::Of(*identity + "/" + below.string())));
-        if (folder == folder.parent_path())
-            break;
-        below = folder.filename() / below;
-    }
-    return names;
-}
-
-/// A copy of the game listens on each name that it holds, so that one that connects learns its user from the system.
-/// A name that nobody listens on, or whose queue is full, is not shown to be this user's.
-bool IsHeldByThisUser(const sockaddr_un& address, socklen_t size) {
-    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    ucred holder{};
-    socklen_t length = sizeof holder;
-    const bool known = probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
-                       getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &holder, &length) == 0;
-    if (probe >= 0)
-        close(probe);
-    return known && holder.uid == geteuid();
+/// Anything else at the lock file's name goes aside as it came, as at every other name beside the save.
+void SetAsideAStrayLockFile(const std::filesystem::path& save) {
+    struct stat found {};
+    if (lstat(LockFileOf(save).c_str(), &found) == 0 && !IsOwnLockFile(found))
+        SetAsideLogs(save, save, {kLockFile});
 }
 
 } // namespace
@@ -104,61 +75,65 @@ StoreLock::~StoreLock() {
         close(name);
 }
 
+/// The names are taken at the first call and kept for the whole run: the folders that they come from may go, and those
+/// made again are guarded by the names of the folders above.
 void StoreLock::Take() {
-    TakeNamesOfTheSave();
+    if (!std::exchange(m_namesTaken, true)) {
+        const auto names = LockNamesOf(m_save);
+        if (!m_runtime.Take(names, m_save))
+            TakeNamesOfTheSave(names);
+    }
     if (m_lockFile < 0 || !IsSameFile(m_lockFile, LockFileOf(m_save))) // Gone with its folder, say.
         TakeLockFile();
     TakeSaveFile();
-    if (m_lockFile < 0 && m_saveFile < 0) // Named, where it is there, so that the player knows what to remove.
+    // Named, where it is there, so that the player knows what to remove.
+    if (!m_runtime.IsHeld() && m_lockFile < 0 && m_saveFile < 0 && m_lockFileError)
         throw StoreUnavailable(fmt::format("Cannot open {}: {}.",
                                            m_lockFileError == ENOENT ? m_save.string() : LockFileOf(m_save).string(),
                                            std::strerror(m_lockFileError)));
 }
 
-/// Taken at the first call and kept for the whole run: the folders that they come from may go, and those made again
-/// are guarded by the names of the folders above. Where the system has no such names, or refuses one, the files lock.
-void StoreLock::TakeNamesOfTheSave() {
-    if (std::exchange(m_namesTaken, true))
-        return;
-    for (const std::string& text : NamesOf(m_save)) {
-        const int name = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+/// Where the system has no such names, or refuses one, the files lock. A name is only bound, never listened on, so
+/// that nobody who connects to it can keep the game waiting.
+void StoreLock::TakeNamesOfTheSave(const std::vector<std::uint64_t>& names) {
+    for (std::size_t each = 0; each < std::min(names.size(), kMostNames); ++each) {
+        const std::string text = SocketNameOf(names[each]);
+        const int name = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (name < 0)
             return;
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path + 1, text.data(), text.size()); // A leading zero puts it in no folder.
         const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + text.size());
-        if (bind(name, reinterpret_cast<const sockaddr*>(&address), size) == 0 && listen(name, SOMAXCONN) == 0) {
+        if (bind(name, reinterpret_cast<const sockaddr*>(&address), size) == 0) {
             m_names.push_back(name);
             continue;
         }
         const int error = errno;
         close(name);
-        if (error == EADDRINUSE && IsHeldByThisUser(address, size))
+        if (error == EADDRINUSE && IsNameHeldByThisUser(text))
             throw AlreadyRunning(m_save);
     }
-}
-
-/// Each copy that asked who holds a name waits in its queue until answered; a full queue would answer no more.
-void StoreLock::AnswerCallers() const {
-    for (const int name : m_names)
-        for (int caller; (caller = accept4(name, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
-            close(caller);
 }
 
 void StoreLock::TakeLockFile() {
     const auto path = LockFileOf(m_save);
     for (;;) {
-        int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (file < 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
-            file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (file < 0) {
-            m_lockFileError = errno;
+        SetAsideAStrayLockFile(m_save);
+        const int file = OpenLockFile();
+        if (file < 0)
             return;
+        struct stat found {};
+        if (fstat(file, &found) != 0 || !IsOwnLockFile(found)) { // Put there since: it goes aside too.
+            close(file);
+            continue;
         }
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const bool byACopy = IsFileLockedByThisUser(file);
             close(file);
-            throw AlreadyRunning(m_save);
+            if (byACopy)
+                throw AlreadyRunning(m_save);
+            return;
         }
         if (IsSameFile(file, path)) {
             // One made again holds no note, and the one held so far is let go only once it is held.
@@ -172,6 +147,16 @@ void StoreLock::TakeLockFile() {
         }
         close(file);
     }
+}
+
+/// Opening never waits, whatever came at the name since it was looked at.
+int StoreLock::OpenLockFile() {
+    const auto path = LockFileOf(m_save);
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (file < 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    m_lockFileError = file < 0 ? errno : 0;
+    return file;
 }
 
 void StoreLock::ReadNote() {
@@ -194,8 +179,11 @@ void StoreLock::TakeSaveFile() {
         return;
     }
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const bool byACopy = IsFileLockedByThisUser(file);
         close(file);
-        throw AlreadyRunning(m_save);
+        if (byACopy)
+            throw AlreadyRunning(m_save);
+        return;
     }
     if (m_saveFile >= 0)
         close(m_saveFile);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "runtime/host/store/runtime_lock.h"
+
 #include <sys/types.h>
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace posy {
@@ -27,18 +28,17 @@ public:
     /// writes nothing in it, so that a lock file that may only be read locks as well as any.
     const std::string& NoteFound() const { return m_noteFound; }
 
-    /// Lets go of the connections of the copies that asked whether this one holds the lock, which it does.
-    void AnswerCallers() const;
-
 private:
-    void TakeNamesOfTheSave();
+    void TakeNamesOfTheSave(const std::vector<std::uint64_t>& names);
     void TakeLockFile();
+    int OpenLockFile();
     void ReadNote();
     void TakeSaveFile();
 
     std::filesystem::path m_save;
-    std::vector<int> m_names;
     bool m_namesTaken = false;
+    RuntimeLock m_runtime;
+    std::vector<int> m_names;
     int m_lockFile = -1;
     int m_lockFileError = 0;
     std::string m_noteFound;
