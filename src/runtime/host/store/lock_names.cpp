@@ -1,6 +1,7 @@
 #include "runtime/host/store/lock_names.h"
 
 #include "runtime/host/store/digest.h"
+#include "runtime/host/store/save_files.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -27,9 +28,7 @@ std::optional<std::string> IdentityOf(const std::filesystem::path& folder) {
 
 /// Only the folders' links are resolved: the save itself may be a link, and what it leads to may change.
 std::vector<std::uint64_t> LockNamesOf(const std::filesystem::path& save) {
-    std::error_code unknown;
-    const auto absolute = std::filesystem::absolute(save, unknown);
-    const auto path = std::filesystem::weakly_canonical(absolute.parent_path(), unknown) / absolute.filename();
+    const auto path = InItsResolvedFolder(save);
     std::vector<std::uint64_t> names;
     std::filesystem::path below = path.filename();
     for (auto folder = path.parent_path();; folder = folder.parent_path()) {

@@ -111,9 +111,8 @@ void PreferenceStore::RefuseIfTooLong() const {
     const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kLongestBesideTheSave;
     std::error_code unknown;
     const auto absolute = std::filesystem::absolute(m_file, unknown);
-    const std::size_t length = std::max(
-        (std::filesystem::weakly_canonical(absolute.parent_path(), unknown) / absolute.filename()).string().size(),
-        std::filesystem::weakly_canonical(absolute, unknown).string().size());
+    const std::size_t length = std::max(InItsResolvedFolder(m_file).string().size(),
+                                        std::filesystem::weakly_canonical(absolute, unknown).string().size());
     if (!unknown && length > longest)
         throw StoreUnavailable(fmt::format("Cannot use {}: its path is {} characters long, and a save's can be at "
                                            "most {}, so that the files that the game keeps beside it fit.",
