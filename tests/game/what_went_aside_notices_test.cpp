@@ -10,7 +10,9 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 // Each notice says what happened to the save: what went aside, why, and what the game goes on from.
 
@@ -21,6 +23,23 @@ using namespace save_play;
 
 constexpr char kNotice[] = "text GameNoticeForm/ObjContent/TextNotice";
 constexpr char kHeadline[] = "text GameNoticeForm/ObjContent/TextHeadline";
+
+/// A save spoiled before the game opens it, or while it runs, from a backup of the same save, and how its notice
+/// begins.
+struct Spoiling {
+    const char* name;
+    bool whileRunning;
+    std::function<void()> spoil;
+    const char* headline;
+};
+
+std::vector<Spoiling> SpoilingsOf(const std::filesystem::path& file, const std::string& backup) {
+    return {{"a letter in place of the save", false,
+             [&file] { std::ofstream(file, std::ios::trunc) << "Dear grandmother,"; }, "Your save could not be used"},
+            {"a backup copied in", true,
+             [&file, &backup] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; },
+             "Your save was changed by another program"}};
+}
 
 /// A game of the settled garden played to its quit at `file`, and what it left there.
 std::string PlayedAndQuit(const std::filesystem::path& file) {
@@ -113,28 +132,17 @@ TEST(SaveNotices, WhatWentAsideBeforeTheGameWasPlayedIsToldAtTheNextStart) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-before-play-{}", getpid());
     const auto file = folder / "save.db";
     std::string backup;
-    const struct {
-        const char* name;
-        bool atTheTitle;
-        std::function<void()> spoil;
-        const char* headline;
-    } cases[] = {
-        {"a letter in place of the save", false, [&] { std::ofstream(file, std::ios::trunc) << "Dear grandmother,"; },
-         "Your save could not be used"},
-        {"a backup copied in", true, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; },
-         "Your save was changed by another program"},
-    };
-    for (const auto& each : cases) {
+    for (const Spoiling& each : SpoilingsOf(file, backup)) {
         std::filesystem::create_directories(folder);
         backup = PlayedAndQuit(file);
         PlayedAndQuit(file);
         Driver driver;
         Do(driver, "store " + file.string());
-        if (!each.atTheTitle)
+        if (!each.whileRunning)
             each.spoil();
         Do(driver, "launch");
-        Do(driver, each.atTheTitle ? "until reachable BtnStart = true" : "wait 1");
-        if (each.atTheTitle)
+        Do(driver, each.whileRunning ? "until reachable BtnStart = true" : "wait 1");
+        if (each.whileRunning)
             each.spoil();
         Do(driver, "quit");
         Do(driver, "start");
@@ -235,24 +243,13 @@ TEST(SaveNotices, WhatWentAsideIsToldAtEachStartUntilItsNoticeIsSeen) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("posy-until-seen-{}", getpid());
     const auto file = folder / "save.db";
     std::string backup;
-    const struct {
-        const char* name;
-        bool whilePlaying;
-        std::function<void()> spoil;
-        const char* headline;
-    } cases[] = {
-        {"a letter in place of the save", false, [&] { std::ofstream(file, std::ios::trunc) << "Dear grandmother,"; },
-         "Your save could not be used"},
-        {"a backup copied in", true, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << backup; },
-         "Your save was changed by another program"},
-    };
-    for (const auto& each : cases) {
+    for (const Spoiling& each : SpoilingsOf(file, backup)) {
         std::filesystem::create_directories(folder);
         backup = PlayedAndQuit(file);
         PlayedAndQuit(file);
         Driver driver;
         Do(driver, "store " + file.string());
-        if (each.whilePlaying) {
+        if (each.whileRunning) {
             Do(driver, "start");
             Do(driver, "wait 31");
             each.spoil();

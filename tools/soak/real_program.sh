@@ -383,28 +383,13 @@ grep -q "Could not save" "$log" || fail "under a limit of a file's size, it did 
 cp "$saves/save.db" "$home/sound.db"
 size=$(stat -c %s "$saves/save.db")
 printf '\x5a%.0s' {1..4096} | dd of="$saves/save.db" bs=1 seek=$((size - 4096)) conv=notrunc status=none
-(ulimit -f 4 && exec "$home/game/bin/posy-lane") 2>"$home/refused" &
-second=$!
-box_of "a start beside a damaged save bigger than the limit of a file's size"
-xdotool key --window "$box" Return
-status=0
-wait "$second" || status=$?
-second=
-((status == 1)) || fail "beside a damaged save bigger than the limit of a file's size, the start ended with status $status"
-grep -q "Cannot make a new" "$home/refused" || fail "beside a damaged save bigger than the limit, the start did not say why"
+via="prlimit --fsize=4096 --" refused "a start beside a damaged save bigger than the limit of a file's size" \
+    "Cannot make a new"
 rm -f "$saves/save.db".*
 cp "$home/sound.db" "$saves/save.db"
 
 # With few files that it may open, a start is refused for that reason, and not told that there is no display.
-(ulimit -n 14 && exec "$home/game/bin/posy-lane") 2>"$home/refused" &
-second=$!
-box_of "a start that may open few files"
-xdotool key --window "$box" Return
-status=0
-wait "$second" || status=$?
-second=
-((status == 1)) || fail "a start that may open few files ended with status $status"
-grep -q "Too many open files" "$home/refused" || fail "a start that may open few files did not say so"
+via="prlimit --nofile=14 --" refused "a start that may open few files" "Too many open files"
 ! grep -q "there is no display" "$home/refused" || fail "a start that may open few files said that there is no display"
 
 # A crash, and then the player puts an older copy of the save back and deletes the lock file: the crash's log does not
