@@ -47,7 +47,8 @@ Wish ChooseForDesk(const Wishes& wishes) {
 
 Wish ChooseBouquets(const Wishes& wishes) {
     const Wish forDesk = ChooseForDesk(wishes);
-    if (forDesk.count > 0 && !IsAnyDeskSelling())
+    // A desk waits for the customers that a task counts.
+    if (forDesk.count > 0 && !IsAnyDeskSelling() && !wishes.wantsCustomers)
         return forDesk;
     for (const Wish& wish : wishes.bouquets) {
         if (const int possible = FlowerShopVaseGoodMakeMgr::GetMaxMakeCount(wish.itemId); possible > 0)
