@@ -389,7 +389,15 @@ rm -f "$saves/save.db".*
 cp "$home/sound.db" "$saves/save.db"
 
 # With few files that it may open, a start is refused for that reason, and not told that there is no display.
-via="prlimit --nofile=14 --" refused "a start that may open few files" "Too many open files"
+(ulimit -n 14 && exec "$home/game/bin/posy-lane") 2>"$home/refused" &
+second=$!
+box_of "a start that may open few files"
+xdotool key --window "$box" Return
+status=0
+wait "$second" || status=$?
+second=
+((status == 1)) || fail "a start that may open few files ended with status $status"
+grep -q "Too many open files" "$home/refused" || fail "a start that may open few files did not say so"
 ! grep -q "there is no display" "$home/refused" || fail "a start that may open few files said that there is no display"
 
 # A crash, and then the player puts an older copy of the save back and deletes the lock file: the crash's log does not
