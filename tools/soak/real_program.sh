@@ -388,8 +388,9 @@ via="prlimit --fsize=4096 --" refused "a start beside a damaged save bigger than
 rm -f "$saves/save.db".*
 cp "$home/sound.db" "$saves/save.db"
 
-# With few files that it may open, a start is refused for that reason, and not told that there is no display.
-(ulimit -n 14 && exec "$home/game/bin/posy-lane") 2>"$home/refused" &
+# With few files that it may open, a start is refused for that reason, and not told that there is no display. With no
+# runtime folder the lock holds a socket for each folder above the save, so that 14 leave none for the display.
+(ulimit -n 14 && XDG_RUNTIME_DIR= exec "$home/game/bin/posy-lane") 2>"$home/refused" &
 second=$!
 box_of "a start that may open few files"
 xdotool key --window "$box" Return
